@@ -3,7 +3,11 @@
 # Usage: install-deps.sh [--sanitize]
 set -euo pipefail
 
-packages=(build-essential cmake make libgtest-dev libgmock-dev libbenchmark-dev locales)
+packages=(build-essential cmake make libgtest-dev libgmock-dev libbenchmark-dev locales
+  # desktop program: Qt 6 widgets, charts, OpenGL widgets, SVG and printing; the workbook writer
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev libxlsxwriter-dev
+  # its tests: a virtual X server for the OpenGL view, fonts, and unzip to look into workbooks
+  xvfb xauth fonts-liberation unzip)
 # --sanitize: the compiler and runtimes of the sanitizer and fuzzing build.
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(clang libclang-rt-14-dev)
