@@ -11,8 +11,11 @@ SAN_DIR ?= build-sanitize
 # Executions per fuzz target in the bounded run of check-sanitize.
 FUZZ_RUNS ?= 20000
 
+# ccache, when installed, shares compiled objects between build trees.
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache,)
+
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 deps:
