@@ -14,20 +14,26 @@ void EmptyUnlessUsed(TProgramData& project, bool used, std::string_view table) {
     if (!used) project.Table(table).SetRowCount(0);
 }
 
+ControlCodes DeriveControlCodes(const TProgramData& p, bool longTerm) {
+    ControlCodes codes;
+    if (p.UseUserPressure) {
+        codes.kep = 1;
+    } else if (p.GenPY || p.GenPressure) {
+        codes.kep = longTerm ? kGeneratedTriangular : p.EarthPressureMode;
+    }
+    codes.kpy = p.GenPY ? 2 : (p.UseUserPY ? 1 : 0);
+    return codes;
+}
+
 void PrepareDataSet(TProgramData& p, bool longTerm) {
     EmptyUnlessUsed(p, p.UseConcLoads, tbl::kConcentratedLoads);
     EmptyUnlessUsed(p, p.UseRestraints, tbl::kRestraints);
     EmptyUnlessUsed(p, p.UseUserPY, tbl::kPYCurves);
 
-    if (p.UseUserPressure) {
-        p.KEP = 1;
-        p.GenPressure = false;
-    } else if (p.GenPY || p.GenPressure) {
-        p.KEP = longTerm ? kGeneratedTriangular : p.EarthPressureMode;
-    } else {
-        p.KEP = 0;
-    }
-    p.KPY = p.GenPY ? 2 : (p.UseUserPY ? 1 : 0);
+    const ControlCodes codes = DeriveControlCodes(p, longTerm);
+    p.KEP = codes.kep;
+    p.KPY = codes.kpy;
+    if (p.UseUserPressure) p.GenPressure = false;
     p.NMEI = p.UseMEI ? p.Table(tbl::kMEICurves).RowCount() : 0;
     p.NTieback = p.UseTiebacks ? p.Table(tbl::kTiebacks).RowCount() : 0;
     EmptyUnlessUsed(p, p.UsePYMod, tbl::kPYModifiers);

@@ -6,6 +6,18 @@ namespace torven::data {
 
 class TProgramData;
 
+// The earth-pressure and soil-resistance codes of the control record.
+struct ControlCodes {
+    int kep = 0;
+    int kpy = 0;
+    // Generated pressure or generated p-y curves: the soil layers are used.
+    bool UsesSoilLayers() const { return kep >= 2 || kpy == 2; }
+};
+
+// KEP and KPY as the writer would derive them, leaving the project as it is;
+// the drawings use it to show the layers of a project never saved.
+ControlCodes DeriveControlCodes(const TProgramData& project, bool longTerm);
+
 // Before a data set is written: empties the tables of switched-off options
 // and derives KEP, KPY, NMEI and NTieback. A long-term set carries 2 where
 // the short-term set carries the chosen generated distribution.
