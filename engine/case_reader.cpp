@@ -185,7 +185,7 @@ void EngineRun::readStiffnessAndLoads() {
     }
 
     in.beginRecord();
-    const int nConc = in.readInt("NO OF CONCENTRATED LOADS");
+    const int nConc = in.readCount("NO OF CONCENTRATED LOADS");
     RangeDistributor loads(wall_);
     for (int i = 0; i < nConc; ++i) {
         in.beginRecord();
@@ -204,7 +204,7 @@ void EngineRun::readStiffnessAndLoads() {
     }
 
     in.beginRecord();
-    const int nSpring = in.readInt("NO OF SPRINGS");
+    const int nSpring = in.readCount("NO OF SPRINGS");
     case_.nSpring = nSpring;
     RangeDistributor springs(wall_);
     const int rows = nSpring + case_.control.nTieback;
@@ -270,7 +270,7 @@ void EngineRun::readMomentEICurves() {
         MomentEICurve curve;
         curve.fromStation = in.readInt("M-EI CURVE FROM STATION");
         curve.toStation = in.readInt("M-EI CURVE TO STATION");
-        const int points = in.readInt("NO OF M-EI CURVE POINTS");
+        const int points = in.readCount("NO OF M-EI CURVE POINTS");
         for (int j = 0; j < points; ++j) {
             in.beginRecord();
             curve.moment.push_back(in.readReal("M-EI CURVE MOMENT"));

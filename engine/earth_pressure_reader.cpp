@@ -38,7 +38,7 @@ void EngineRun::readUserPressureTable() {
     report_->depthPressureHeader(labels_);
     ListReader& in = *reader_;
     in.beginRecord();
-    const int count = in.readInt("NO OF EARTH PRESSURE ROWS");
+    const int count = in.readCount("NO OF EARTH PRESSURE ROWS");
     for (int i = 0; i < count; ++i) {
         in.beginRecord();
         PressureRow row;
@@ -69,7 +69,7 @@ void EngineRun::readSoilRecord() {
     for (double& v : s.legacySurcharge) v = in.readReal("SURCHARGE VALUE");
 
     in.beginRecord();
-    const int nSur = in.readInt("NO OF SURCHARGE LOADS");
+    const int nSur = in.readCount("NO OF SURCHARGE LOADS");
     const double distanceFactor = case_.control.units == 2 ? 1000.0 : 1.0;
     for (int i = 0; i < nSur; ++i) {
         in.beginRecord();
@@ -82,7 +82,7 @@ void EngineRun::readSoilRecord() {
     }
 
     in.beginRecord();
-    const int nLayer = in.readInt("NO OF SOIL LAYERS");
+    const int nLayer = in.readCount("NO OF SOIL LAYERS");
     double previousBottom = 0.0;
     for (int i = 0; i < nLayer; ++i) {
         SoilLayer layer;

@@ -148,15 +148,15 @@ void EngineRun::startCase() {
     ControlRecord& c = case_.control;
     reader_->beginRecord();
     c.units = reader_->readInt("UNITS");
-    c.nRestr = reader_->readInt("NO OF RESTRAINTS");
-    c.nStiff = reader_->readInt("NO OF STIFFNESS ROWS");
-    c.nPYMod = reader_->readInt("NO OF P-Y MODIFICATION FACTORS");
+    c.nRestr = reader_->readCount("NO OF RESTRAINTS");
+    c.nStiff = reader_->readCount("NO OF STIFFNESS ROWS");
+    c.nPYMod = reader_->readCount("NO OF P-Y MODIFICATION FACTORS");
     c.kep = reader_->readInt("EARTH PRESSURE OPTION");
     c.kpy = reader_->readInt("P-Y CURVE OPTION");
-    c.nPYCurves = reader_->readInt("NO OF USER P-Y CURVES");
-    c.numStages = reader_->readInt("NO OF STAGES");
-    c.nMEI = reader_->readInt("NO OF M-EI CURVES");
-    c.nTieback = reader_->readInt("NO OF TIEBACKS");
+    c.nPYCurves = reader_->readCount("NO OF USER P-Y CURVES");
+    c.numStages = reader_->readCount("NO OF STAGES");
+    c.nMEI = reader_->readCount("NO OF M-EI CURVES");
+    c.nTieback = reader_->readCount("NO OF TIEBACKS");
 
     if (caseCount_ > 1) report_->emptyLines(2);
     writeCaseHeader();

@@ -67,6 +67,16 @@ int ListReader::readInt(const std::string& item) {
     return value;
 }
 
+int ListReader::readCount(const std::string& item) {
+    const int value = readInt(item);
+    if (value < 0) {
+        throw InputError(lineNumber_, item,
+                         "LINE " + std::to_string(lineNumber_) + ": " + item + " MUST NOT BE NEGATIVE, FOUND " +
+                             std::to_string(value));
+    }
+    return value;
+}
+
 double ListReader::readReal(const std::string& item) {
     std::string token = nextToken(item);
     std::string text = token;

@@ -29,6 +29,8 @@ public:
     void beginRecord() { freshLine_ = true; }
 
     int readInt(const std::string& item);
+    // A number of rows or entries that follow: an integer that is not negative.
+    int readCount(const std::string& item);
     double readReal(const std::string& item);
     // A whole line as text (titles); the line is consumed.
     std::string readLine(const std::string& item);

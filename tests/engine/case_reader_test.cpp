@@ -253,5 +253,52 @@ TEST_F(CaseReader, GenerateFlagReflectsTheCurrentCaseOnly) {
     EXPECT_LT(one, zero);
 }
 
+// A negative count would silently read as "no rows" and run to a meaningless
+// answer; the reader refuses it naming the line and the record.
+TEST_F(CaseReader, NegativeCountsAreRefusedNamingLineAndRecord) {
+    struct Case {
+        const char* record;
+        CaseBuilder data;
+        int line;  // 1-based line replaced by `text`; 0 keeps the builder's lines
+        std::string text;
+        int errorLine;
+    };
+    CaseBuilder soil;
+    soil.kep = 2;
+    CaseBuilder negativeSurcharges = soil;
+    negativeSurcharges.soil = {"120 12 24 0 0 1 1 0", "0 0 0 0 0 0", "-5", "0"};
+    CaseBuilder negativeLayers = soil;
+    negativeLayers.soil = {"120 12 24 0 0 1 1 0", "0 0 0 0 0 0", "0", "-5"};
+    CaseBuilder negativeMEIPoints;
+    negativeMEIPoints.nMEI = 1;
+    negativeMEIPoints.meiLines = {"0 40 -5"};
+    const std::vector<Case> cases = {
+        {"NO OF RESTRAINTS", {}, 2, "1 -5 1 0 1 0 0 1 0 0", 2},
+        {"NO OF STIFFNESS ROWS", {}, 2, "1 0 -5 0 1 0 0 1 0 0", 2},
+        {"NO OF P-Y MODIFICATION FACTORS", {}, 2, "1 0 1 -5 1 0 0 1 0 0", 2},
+        {"NO OF USER P-Y CURVES", {}, 2, "1 0 1 0 1 0 -5 1 0 0", 2},
+        {"NO OF STAGES", {}, 2, "1 0 1 0 1 0 0 -5 0 0", 2},
+        {"NO OF M-EI CURVES", {}, 2, "1 0 1 0 1 0 0 1 -5 0", 2},
+        {"NO OF TIEBACKS", {}, 2, "1 0 1 0 1 0 0 1 0 -5", 2},
+        {"NO OF CONCENTRATED LOADS", {}, 5, "-5", 5},
+        {"NO OF SPRINGS", {}, 7, "-5", 7},
+        {"NO OF EARTH PRESSURE ROWS", {}, 8, "-5", 8},
+        {"NO OF SURCHARGE LOADS", negativeSurcharges, 0, "", 10},
+        {"NO OF SOIL LAYERS", negativeLayers, 0, "", 11},
+        {"NO OF M-EI CURVE POINTS", negativeMEIPoints, 0, "", 11},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = splitLines(c.data.str());
+        if (c.line > 0) lines[static_cast<std::size_t>(c.line - 1)] = c.text + "\r";
+        std::string data;
+        for (const std::string& l : lines) data += l + "\n";
+        const std::string report = run(data);
+        const std::string message = "     INPUT ERROR -- LINE " + std::to_string(c.errorLine) + ": " + c.record +
+                                    " MUST NOT BE NEGATIVE, FOUND -5";
+        EXPECT_TRUE(contains(report, message)) << c.record << "\n" << report;
+        EXPECT_TRUE(report.ends_with("     END OF ANALYSIS\n")) << c.record;
+    }
+}
+
 }  // namespace
 }  // namespace torven::test
