@@ -56,4 +56,18 @@ std::string FormatGeneral(long double value, int digits) {
     return text;
 }
 
+std::string FormatFixed(long double value, int decimals) {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15L) return FormatGeneral(value, 15);
+    if (decimals < 0) decimals = 0;
+    if (decimals > 18) decimals = 18;
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+    // Whatever separator the locale gave becomes ".".
+    std::string text;
+    for (const char* p = buffer; *p != '\0'; ++p) {
+        text += (*p >= '0' && *p <= '9') || *p == '-' ? *p : '.';
+    }
+    return text;
+}
+
 }  // namespace torven::data

@@ -10,4 +10,8 @@ namespace torven::data {
 // trailing point are dropped; the separator is always ".".
 std::string FormatGeneral(long double value, int digits);
 
+// Fixed notation with `decimals` decimals (at most 18), "." as separator;
+// magnitudes from 1E15 on in general format.
+std::string FormatFixed(long double value, int decimals);
+
 }  // namespace torven::data

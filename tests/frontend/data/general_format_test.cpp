@@ -39,14 +39,24 @@ TEST(FormatGeneral, ShortestTextWithTheGivenSignificantDigits) {
     }
 }
 
+TEST(FormatFixed, GivenDecimalsRounded) {
+    EXPECT_EQ(FormatFixed(0, 1), "0.0");
+    EXPECT_EQ(FormatFixed(120.06L, 1), "120.1");
+    EXPECT_EQ(FormatFixed(-3.04L, 1), "-3.0");
+    EXPECT_EQ(FormatFixed(7, 0), "7");
+    EXPECT_EQ(FormatFixed(2e20L, 1), "2E20");
+}
+
 TEST(FormatGeneral, NumbersUseAPointWhateverTheLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
     const std::string text = FormatGeneral(2.5L, 8);
+    const std::string fixed = FormatFixed(-2.25L, 1);
     const long double typed = Evaluate("2.5*2");
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(text, "2.5");
+    EXPECT_EQ(fixed, "-2.2");
     EXPECT_EQ(typed, 5);
 }
 

@@ -1,0 +1,80 @@
+#include "frontend/results/SceneDimensions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/data/project/ProjectTables.h"
+#include "frontend/data/project/TProgramData.h"
+#include "frontend/tables/TGridTable.h"
+
+namespace torven::results {
+
+namespace {
+constexpr int kSurchargeDistanceColumn = 2;
+constexpr int kSurchargeWidthColumn = 3;
+constexpr int kPanelsPerSide = 10;
+
+// Half the span the surcharge loads reach from the wall, to keep them in view.
+double SurchargeReach(const data::TProgramData& p, const ModelUnits& units) {
+    if (!p.UseSurcharge) return 0;
+    const tables::TGridTable& rows = p.Table(data::tbl::kSurcharges);
+    double reach = 0;
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        double x = units.Small(rows.Cell(kSurchargeDistanceColumn, r).GetFloat());
+        if (rows.Cell(data::tbl::kSurchargeTypeColumn, r).GetInt() == data::tbl::kStripLoad) {
+            x += units.Small(rows.Cell(kSurchargeWidthColumn, r).GetFloat()) / 2;
+        }
+        reach = std::max(reach, 0.9 * x);
+    }
+    return reach;
+}
+}  // namespace
+
+double ModelUnits::Small(long double stored) const {
+    return static_cast<double>(english_ ? stored / 12 : stored / 1000);
+}
+
+double ModelUnits::BarSide(long double area) const {
+    const double a = static_cast<double>(std::max(area, 0.0L));
+    if (english_) return std::sqrt(a) / 12;
+    if (system_ == 2) return std::sqrt(a / 1e6);
+    return std::sqrt(a);
+}
+
+SceneDimensions MeasureScene(const data::TProgramData& p) {
+    const ModelUnits units(p.Units);
+    SceneDimensions d;
+    d.n = std::max(p.NumIncrements, 0);
+    d.h = units.Length(p.IncrementLength);
+    d.L = d.n * d.h;
+    d.t = 0.1 * units.Length(p.WidthPY);
+    if (d.t == 0) d.t = 0.01 * d.L;
+    d.W = units.Length(p.WidthActive);
+    if (d.W == 0) d.W = 0.1 * d.L;
+    d.H = units.Length(p.FreeHeight);
+    d.waterBackfill = units.Length(p.WaterDepthBackfill);
+    d.waterExcavation = units.Length(p.WaterDepthExcavation);
+
+    d.xmax = std::max(12.5 * d.W, SurchargeReach(p, units));
+    d.ymax = 5 * d.W;
+    d.zmax = d.L;
+    const tables::TGridTable& soil = p.Table(data::tbl::kSoil);
+    if (soil.RowCount() > 0) {
+        d.zmax = std::max(d.zmax, static_cast<double>(
+                                      soil.Cell(data::tbl::kSoilDepthColumn, soil.RowCount() - 1).GetFloat()));
+    }
+    d.maxDim = std::max({2 * d.zmax, d.xmax, d.ymax, d.zmax});
+    d.minRange = std::min(2 * d.xmax, 2 * d.ymax);
+    return d;
+}
+
+std::vector<double> PanelCentres(double W) {
+    std::vector<double> centres;
+    for (int i = 0; i < kPanelsPerSide; ++i) {
+        centres.push_back(W * (i + 0.5));
+        centres.push_back(-W * (i + 0.5));
+    }
+    return centres;
+}
+
+}  // namespace torven::results
