@@ -19,7 +19,10 @@ ControlCodes DeriveControlCodes(const TProgramData& p, bool longTerm) {
     if (p.UseUserPressure) {
         codes.kep = 1;
     } else if (p.GenPY || p.GenPressure) {
-        codes.kep = longTerm ? kGeneratedTriangular : p.EarthPressureMode;
+        // A long-term set never carries 3; curves generated without earth
+        // pressure (a laterally loaded pile) stay without it in both sets.
+        const bool none = p.EarthPressureMode == 0 && !p.GenPressure;
+        codes.kep = longTerm && !none ? kGeneratedTriangular : p.EarthPressureMode;
     }
     codes.kpy = p.GenPY ? 2 : (p.UseUserPY ? 1 : 0);
     return codes;
@@ -43,7 +46,8 @@ void ApplyControlCodes(TProgramData& p, int kep, int kpy, bool longTerm) {
     p.KEP = kep;
     p.KPY = kpy;
     p.GenPressure = longTerm ? kep == kGeneratedTriangular : kep > 1;
-    p.GenPY = kpy == 2 && (longTerm || kep != 0);
+    // Curves are generated from the soil layers with or without earth pressure.
+    p.GenPY = kpy == 2;
     p.UseUserPressure = kep == 1;
     p.UseUserPY = kpy == 1;
 }

@@ -20,10 +20,12 @@ ControlCodes DeriveControlCodes(const TProgramData& project, bool longTerm);
 
 // Before a data set is written: empties the tables of switched-off options
 // and derives KEP, KPY, NMEI and NTieback. A long-term set carries 2 where
-// the short-term set carries the chosen generated distribution.
+// the short-term set carries the chosen generated distribution; curves
+// generated without earth pressure carry KEP 0 in both.
 void PrepareDataSet(TProgramData& project, bool longTerm);
 
-// After KEP and KPY are read: the switches they imply.
+// After KEP and KPY are read: the switches they imply. KPY 2 always means
+// generated curves, so the soil layers of a file with KEP 0 are kept.
 void ApplyControlCodes(TProgramData& project, int kep, int kpy, bool longTerm);
 
 // Empties the table of a record whose option is off, so it is written with

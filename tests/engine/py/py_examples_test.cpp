@@ -19,6 +19,7 @@ TEST_F(GeneratedCurveExamples, ConvergeInEquilibrium) {
         {"anchored-wall-soft-clay.tv5d", 10},  // soft clay and stiff clay below the excavation
         {"soldier-pile-weak-rock.tv5d", 10},   // sand, then weak rock
         {"sheet-pile-silt.tv5d", 5},
+        {"laterally-loaded-pile-soft-clay.tv5d", 5},  // curves without earth pressure
     };
     const std::filesystem::path dir = std::filesystem::path(TORVEN_SOURCE_DIR) / "examples";
     for (const Example& e : examples) {

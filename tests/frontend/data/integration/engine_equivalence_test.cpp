@@ -11,11 +11,13 @@
 #include "frontend/main/EngineRun.h"
 #include "frontend/main/temp_dir.h"
 #include "project_fixture.h"
+#include "report_body.h"
 
 namespace torven::data {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReportBody;
 using torven::test::ReadText;
 
 // Five points of a p-y curve with the resistance a at 3 inches.
@@ -26,18 +28,6 @@ std::vector<test::Row> Curve(long double a) {
 std::string CurveText(int node, const std::string& a, const std::string& sixTenths) {
     return std::to_string(node) + " 5 1 1\n-3 " + a + "\n-.3 " + sixTenths + "\n0 0\n.3 -" + sixTenths + "\n3 -" + a +
            "\n";
-}
-
-// The report without the lines that name the run's place and time.
-std::string ReportBody(const fs::path& report) {
-    std::istringstream in(ReadText(report));
-    std::string body, line;
-    while (std::getline(in, line)) {
-        const bool placeOrTime =
-            line.find("Path to file locations") != std::string::npos || line.find("Date:") != std::string::npos;
-        if (!placeOrTime) body += line + "\n";
-    }
-    return body;
 }
 
 class EngineEquivalenceTest : public test::ProjectTest {

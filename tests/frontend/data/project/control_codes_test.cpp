@@ -27,6 +27,8 @@ TEST_F(ProjectTest, CodesAreDerivedAsTheWriterWouldWithoutTouchingTheProject) {
         {"generated pressure only", false, true, false, true, 3, false, 3, 1, true},
         {"user curves only", false, false, false, true, 2, false, 0, 1, false},
         {"nothing", false, false, false, false, 2, false, 0, 0, false},
+        {"pile: curves without earth pressure", true, false, false, false, 0, false, 0, 2, true},
+        {"pile, long-term set", true, false, false, false, 0, true, 0, 2, true},
     };
     test::SetRows(Table(tbl::kConcentratedLoads), {{1, 2, 3, 100, 0, 0}});
     for (const CodesCase& c : cases) {

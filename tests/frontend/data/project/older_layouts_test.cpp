@@ -141,13 +141,13 @@ TEST_F(OlderLayoutTest, SixValueTiebackRowsKeepTheDefaultPrestress) {
     EXPECT_EQ(Cell(tbl::kTiebacks, 6, 1), 30000);
 }
 
-TEST_F(OlderLayoutTest, NoEarthPressureSwitchesCurveGenerationOff) {
+TEST_F(OlderLayoutTest, NoEarthPressureKeepsCurveGenerationAndTheLayers) {
     OpenText("t\n1 0\t1\t0\t0\t2 0 1 0 0\n40 6\t2\t0.0001\t120\t12\n0\t40\t1\t5E9\n0\n0\n"
              "120\t12\t12\t60\t120\t1\t1\t0\n0\t0\t0\t0\t0\t0\n0\n"
              "1\n4 240 \n0.066550926 0.0  32 0.0  60 0 \n0.066550926 0.0  32 0.0  60 0 \n0\n",
              1);
     ASSERT_TRUE(messages.empty()) << messages.front();
-    EXPECT_FALSE(project->GenPY);
+    EXPECT_TRUE(project->GenPY);
     EXPECT_FALSE(project->GenPressure);
     EXPECT_EQ(project->EarthPressureMode, 0);
     EXPECT_EQ(Table(tbl::kSoil).RowCount(), 1);

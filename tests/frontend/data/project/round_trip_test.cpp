@@ -96,6 +96,53 @@ INSTANTIATE_TEST_SUITE_P(UnitSystems, RoundTripTest, testing::Values(kEnglish, k
                              return info.param == kEnglish ? "English" : info.param == kSI ? "SI" : "Other";
                          });
 
+// A data set in the writer's own format with the given codes and one sand layer.
+std::string CodedDataSet(int kep, int kpy, bool longTerm) {
+    std::string text = "1 0\t1\t0\t" + std::to_string(kep) + "\t" + std::to_string(kpy) +
+                       " 0 1 0 0\r\n40 6\t2\t0.0001\t120\t12\r\n0\t40\t1\t5E9\r\n0\r\n0\r\n";
+    if (kep == 1) text += "2\r\n0\t0\r\n120\t100\r\n";
+    if (kep >= 2 || kpy == 2) {
+        const std::string sand = std::string("0.066550926 0.0  32 0.0  60 ") + (longTerm ? "0.0  " : "0 ") + "\r\n";
+        text += "120\t12\t12\t60\t120\t1\t1\t0\r\n0\t0\t0\t0\t0\t0\r\n0\r\n1\r\n4 240 \r\n" + sand + sand;
+    }
+    return text;
+}
+
+// Opening and saving changes nothing, whatever the codes: generated curves
+// without earth pressure (a laterally loaded pile) keep their soil layers.
+TEST_F(ProjectTest, EveryCombinationOfCodesSurvivesOpenAndSave) {
+    struct Case {
+        const char* name;
+        int kep, kpy;
+        int longTermKep;  // -1: no long-term set
+    };
+    const Case cases[] = {
+        {"pile: curves without earth pressure", 0, 2, -1},
+        {"pile with a long-term set", 0, 2, 0},
+        {"generated pressure and curves", 2, 2, 2},
+        {"trapezoidal pressure", 3, 2, 2},
+        {"generated pressure only", 2, 0, -1},
+        {"user pressure, generated curves", 1, 2, -1},
+    };
+    torven::test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "Coded wall\r\n" + CodedDataSet(c.kep, c.kpy, false);
+        if (c.longTermKep < 0) {
+            text += "0\r\n";
+        } else {
+            text += "9\r\nCoded wall\r\n" + CodedDataSet(c.longTermKep, c.kpy, true) + "0\r\n";
+        }
+        messages.clear();
+        Open(dir.Write("coded.tv5d", text));
+        ASSERT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(project->GenPY, c.kpy == 2);
+        EXPECT_EQ(project->GenPressure, c.kep >= 2);
+        EXPECT_EQ(project->EarthPressureMode, c.kep);
+        EXPECT_EQ(InputFileText(*project), text);
+    }
+}
+
 TEST_F(ProjectTest, SwitchedOffOptionsReopenAtTheirMinimumRows) {
     torven::test::TempDir dir;
     test::SetRows(Table(tbl::kConcentratedLoads), {{1, 0, 0, 1500, 0, 0}, {1, 3, 3, 10, 0, 0}});
