@@ -6,6 +6,7 @@
 
 #include "frontend/main/ProgramDirectory.h"
 #include "tools/file_commands.h"
+#include "tools/results_export.h"
 #include "tools/run_outcome.h"
 #include "tools/summary_printer.h"
 
@@ -17,6 +18,7 @@ void PrintUsage(std::ostream& out) {
     out << "Usage: torven-run FILE.tv5d [FILE.tv5d ...]\n"
            "       torven-run --convert OLD NEW.tv5d [--variant N]\n"
            "       torven-run --new FILE.tv5d\n"
+           "       torven-run FILE.tv5d|FILE.tv5p --export csv|json DIR\n"
            "       torven-run --help\n"
            "\n"
            "Runs the retaining-wall analysis engine (Torven2015_DLL.so, taken from the\n"
@@ -42,6 +44,7 @@ void PrintUsage(std::ostream& out) {
            "reported with the reader's message (line and item of the bad word) and\n"
            "NEW is not written. NEW must not have an older layout's extension.\n"
            "\n"
+        << torven::cli::kExportHelp <<
            "--new writes the data file of a new project (the defaults of File New)\n"
            "to FILE, which must not exist yet.\n"
            "\n"
@@ -85,6 +88,9 @@ int main(int argc, char** argv) {
     }
     if (args.front() == "--convert" || args.front() == "--new") {
         return torven::cli::RunFileCommand(args, torven::run::ProgramDirectory(), std::cout, std::cerr);
+    }
+    if (torven::cli::AsksForExport(args)) {
+        return torven::cli::RunExportCommand(args, torven::run::ProgramDirectory(), std::cout, std::cerr);
     }
     if (args.front().starts_with("--")) {
         std::cerr << "torven-run: unknown option " << args.front() << "\n\n";

@@ -1,8 +1,11 @@
 #include "frontend/data/GeneralFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "frontend/data/DecimalText.h"
 
 namespace torven::data {
 
@@ -68,6 +71,20 @@ std::string FormatFixed(long double value, int decimals) {
         text += (*p >= '0' && *p <= '9') || *p == '-' ? *p : '.';
     }
     return text;
+}
+
+std::string FormatRoundTrip(long double value) {
+    constexpr int kMostDigits = 21;
+    // At least the integer digits, so that whole numbers stay in fixed notation.
+    const long double magnitude = std::fabs(value);
+    const int integerDigits =
+        magnitude >= 1 && std::isfinite(magnitude) ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 1;
+    for (int digits = std::min(integerDigits, kMostDigits); digits < kMostDigits; ++digits) {
+        std::string text = FormatGeneral(value, digits);
+        const DecimalResult back = ReadDecimal(text);
+        if (back.status == DecimalStatus::Ok && back.value == value) return text;
+    }
+    return FormatGeneral(value, kMostDigits);
 }
 
 }  // namespace torven::data

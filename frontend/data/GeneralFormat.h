@@ -14,4 +14,9 @@ std::string FormatGeneral(long double value, int digits);
 // magnitudes from 1E15 on in general format.
 std::string FormatFixed(long double value, int decimals);
 
+// The general format with the fewest significant digits (at most 21, enough
+// for any extended real), but no fewer than the integer digits, that reads
+// back as exactly the same value: 450, not 4.5E2.
+std::string FormatRoundTrip(long double value);
+
 }  // namespace torven::data

@@ -1,3 +1,4 @@
+#include "frontend/data/DecimalText.h"
 #include "frontend/data/GeneralFormat.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,21 @@ TEST(FormatGeneral, NumbersUseAPointWhateverTheLocale) {
     EXPECT_EQ(text, "2.5");
     EXPECT_EQ(fixed, "-2.2");
     EXPECT_EQ(typed, 5);
+}
+
+TEST(FormatRoundTrip, FewestDigitsThatReadBackExactly) {
+    EXPECT_EQ(FormatRoundTrip(0.1L), "0.1");
+    EXPECT_EQ(FormatRoundTrip(-2.5L), "-2.5");
+    EXPECT_EQ(FormatRoundTrip(0), "0");
+    EXPECT_EQ(FormatRoundTrip(1.5e-7L), "1.5E-7");
+    EXPECT_EQ(FormatRoundTrip(450), "450");
+    EXPECT_EQ(FormatRoundTrip(1e6L), "1000000");
+    EXPECT_EQ(FormatRoundTrip(-2.5e25L), "-2.5E25");
+    for (long double value : {10.0L / 12, 0.75L / 3, 5.34e9L / 7, -1e-300L / 3, 1.0L / 3e30L}) {
+        const DecimalResult back = ReadDecimal(FormatRoundTrip(value));
+        ASSERT_EQ(back.status, DecimalStatus::Ok);
+        EXPECT_EQ(back.value, value) << FormatRoundTrip(value);
+    }
 }
 
 }  // namespace
