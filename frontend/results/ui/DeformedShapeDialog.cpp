@@ -1,0 +1,117 @@
+#include "frontend/results/ui/DeformedShapeDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "frontend/data/DecimalText.h"
+#include "frontend/data/GeneralFormat.h"
+#include "frontend/results/DeformedShapeFactor.h"
+#include "frontend/results/ui/View3DWindow.h"
+
+namespace torven::results::ui {
+
+namespace {
+constexpr int kFactorDigits = 15;
+}
+
+TDlgDeformedShape::TDlgDeformedShape(TDlgBlock& view)
+    : QDialog(&view, Qt::Tool),
+      view_(view),
+      deformed_(new QCheckBox("Show Deformed Shape", this)),
+      undeformed_(new QCheckBox("Show Undeformed Model", this)),
+      factor_(new QLineEdit(this)),
+      up_(new QToolButton(this)),
+      down_(new QToolButton(this)) {
+    setObjectName("TDlgDeformedShape");
+    setWindowTitle("Deformed Shape");
+    setAttribute(Qt::WA_DeleteOnClose);
+    deformed_->setObjectName("CheckBoxDeformedShape");
+    undeformed_->setObjectName("CheckBoxUndeformedModel");
+    factor_->setObjectName("EditDefFactor");
+    up_->setObjectName("UpDownDefFactorUp");
+    down_->setObjectName("UpDownDefFactorDown");
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("CloseButton");
+
+    auto* steps = new QVBoxLayout;
+    steps->setSpacing(0);
+    steps->addWidget(up_);
+    steps->addWidget(down_);
+    auto* factorRow = new QHBoxLayout;
+    factorRow->addWidget(factor_);
+    factorRow->addLayout(steps);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(deformed_);
+    layout->addWidget(undeformed_);
+    layout->addWidget(new QLabel("Deformed Shape Factor", this));
+    layout->addLayout(factorRow);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    setFixedSize(231, 198);
+
+    connect(deformed_, &QCheckBox::clicked, this, [this](bool checked) {
+        view_.SetDeformedShape(checked);
+        UpdateEnabling();
+    });
+    connect(undeformed_, &QCheckBox::clicked, this, [this](bool checked) { view_.SetUndeformedModel(checked); });
+    connect(factor_, &QLineEdit::textEdited, this, &TDlgDeformedShape::EditChanged);
+    connect(factor_, &QLineEdit::editingFinished, this, &TDlgDeformedShape::EditFinished);
+    connect(up_, &QToolButton::clicked, this, [this] { UpDownDefFactorClick(true); });
+    connect(down_, &QToolButton::clicked, this, [this] { UpDownDefFactorClick(false); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    Activate();
+}
+
+void TDlgDeformedShape::showEvent(QShowEvent* event) {
+    Activate();
+    QDialog::showEvent(event);
+}
+
+void TDlgDeformedShape::Activate() {
+    factor_->setText(QString::fromStdString(data::FormatGeneral(view_.DeformFactor(), kFactorDigits)));
+    deformed_->setChecked(view_.Settings().deformedShape);
+    undeformed_->setChecked(view_.Settings().undeformedModel);
+    UpdateEnabling();
+}
+
+void TDlgDeformedShape::UpdateEnabling() {
+    const bool on = deformed_->isChecked();
+    undeformed_->setEnabled(on);
+    factor_->setEnabled(on);
+    up_->setEnabled(on);
+    down_->setEnabled(on);
+}
+
+// A number takes effect as it is typed; anything else waits for the end of
+// the entry, where it is reported and the factor stays.
+void TDlgDeformedShape::EditChanged(const QString& text) {
+    if (text.isEmpty()) return;
+    const data::DecimalResult read = data::ReadDecimal(text.trimmed().toStdString());
+    if (read.status == data::DecimalStatus::Ok) view_.SetDeformFactor(static_cast<double>(read.value));
+}
+
+void TDlgDeformedShape::EditFinished() {
+    const QString text = factor_->text().trimmed();
+    if (text.isEmpty() || reporting_) return;
+    if (data::ReadDecimal(text.toStdString()).status != data::DecimalStatus::Ok) {
+        // The message box takes the focus and would end the entry again.
+        reporting_ = true;
+        QMessageBox::critical(this, windowTitle(), QString("'%1' is not a valid floating point value").arg(text));
+        factor_->setText(QString::fromStdString(data::FormatGeneral(view_.DeformFactor(), kFactorDigits)));
+        reporting_ = false;
+    }
+}
+
+void TDlgDeformedShape::UpDownDefFactorClick(bool up) {
+    view_.SetDeformFactor(StepDeformFactor(view_.DeformFactor(), up));
+    factor_->setText(QString::fromStdString(data::FormatGeneral(view_.DeformFactor(), kFactorDigits)));
+}
+
+}  // namespace torven::results::ui

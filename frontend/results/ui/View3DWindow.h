@@ -1,0 +1,79 @@
+#pragma once
+// The 3-D view ("3-D View", TDlgBlock): the input model in three dimensions,
+// turned, panned and zoomed with the mouse tools, optionally with the
+// deformed wall of the last run.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "frontend/results/SceneBuilder.h"
+#include "frontend/results/View3DNavigation.h"
+
+namespace torven::data {
+class TProgramData;
+}
+
+namespace torven::results::ui {
+
+class View3DCanvas;
+class TDlgDeformedShape;
+
+struct View3DSource {
+    std::function<const data::TProgramData&()> project;
+    // The first deflection line's deflections, node by node (stored units).
+    std::function<std::vector<long double>()> deflections;
+};
+
+class TDlgBlock : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDlgBlock(View3DSource source, QWidget* parent = nullptr);
+
+    const ShowSettings& Settings() const { return show_; }
+    // The "Show 3DView" entries: each flips its setting and rebuilds.
+    void Toggle(bool ShowSettings::*setting);
+    void ShowRetainingWallOption() { Toggle(&ShowSettings::wall); }
+    void ShowSoilLayersOption() { Toggle(&ShowSettings::soilLayers); }
+    void ShowWaterLevelOption() { Toggle(&ShowSettings::waterLevel); }
+    void ShowAditionalSurchargeOption() { Toggle(&ShowSettings::surcharge); }
+    void ShowConcentratedLoadsOption() { Toggle(&ShowSettings::concentratedLoads); }
+    void ShowTieBacksOption() { Toggle(&ShowSettings::tiebacks); }
+    void ShowBoundaryConditionsOption() { Toggle(&ShowSettings::boundaryConditions); }
+    void ShowLateralSpringsOption() { Toggle(&ShowSettings::lateralSprings); }
+    // Deformed-shape settings, set by its dialog.
+    void SetDeformedShape(bool shown);
+    void SetUndeformedModel(bool shown);
+    double DeformFactor() const { return deformFactor_; }
+    void SetDeformFactor(double factor);
+
+    // Tool buttons and commands.
+    void SetTool(ToolMode tool);
+    ToolMode Tool() const;
+    bool ZoomWindowDown() const { return Tool() == ToolMode::ZoomWindow; }
+    void Zooming(double factor);
+    void RestartViewButtonClick();
+    void DeformedShapeWindow();
+    TDlgDeformedShape* DeformedShapeDialog() const { return deformedDialog_; }
+
+    void RedrawFigure();
+    void RedrawComplete();
+    View3DCanvas* Canvas() const { return canvas_; }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Scene BuildCurrentScene() const;
+
+    View3DSource source_;
+    ShowSettings show_;
+    double deformFactor_ = 1;
+    View3DCanvas* canvas_;
+    QPointer<TDlgDeformedShape> deformedDialog_;
+};
+
+}  // namespace torven::results::ui
