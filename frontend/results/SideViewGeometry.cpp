@@ -14,8 +14,8 @@ namespace torven::results {
 namespace {
 constexpr int kRestraintNodeColumn = 1;
 constexpr double kMargin = 1.05;
-// Delphi's general format of a real.
-constexpr int kLabelDigits = 15;
+// As the tables show their reals.
+constexpr int kLabelDigits = 8;
 const std::string kPhi = "\xCF\x86";
 
 std::string Number(const tables::TGridTable& parameters, int column) {
