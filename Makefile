@@ -25,13 +25,22 @@ test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
 # The engine writes beside its data file, so it runs on a copy, never in examples/.
+# With a display the desktop program opens the copy; without one the runner
+# analyses it.
 run: build
 	@example="$(EXAMPLE)"; \
 	if [ ! -f "$$example" ]; then example=$$(ls examples/*.tv5d 2>/dev/null | head -n 1); fi; \
 	if [ -z "$$example" ]; then echo "No example data file in examples/"; exit 2; fi; \
 	mkdir -p $(RUN_DIR); \
 	cp "$$example" $(RUN_DIR)/; \
-	$(BUILD_DIR)/bin/torven-run "$(RUN_DIR)/$$(basename "$$example")"
+	copy="$(RUN_DIR)/$$(basename "$$example")"; \
+	if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+	  echo "Starting the desktop program on $$copy"; \
+	  $(BUILD_DIR)/bin/Torven2015 "$$copy"; \
+	else \
+	  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): running $$copy through torven-run"; \
+	  $(BUILD_DIR)/bin/torven-run "$$copy"; \
+	fi
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a short seeded run of every fuzz target.

@@ -7,7 +7,9 @@ packages=(build-essential cmake make libgtest-dev libgmock-dev libbenchmark-dev 
   # desktop program: Qt 6 widgets, charts, OpenGL widgets, SVG and printing; the workbook writer
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev libxlsxwriter-dev
   # its tests: a virtual X server for the OpenGL view, fonts, and unzip to look into workbooks
-  xvfb xauth fonts-liberation unzip)
+  xvfb xauth fonts-liberation unzip
+  # software OpenGL for the virtual X server
+  libgl1-mesa-dri libglx-mesa0)
 # --sanitize: the compiler and runtimes of the sanitizer and fuzzing build.
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,0 +1,238 @@
+// File New, Open, Save and Save As, the save question, the recent files,
+// the settings store, the command line and dropped files.
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "frontend/data/project/FileLayout.h"
+#include "frontend/data/project/ProjectFiles.h"
+#include "frontend/data/project/TProgramData.h"
+#include "frontend/main/RecentFiles.h"
+#include "frontend/main/ui/MainFormText.h"
+#include "frontend/main/ui/TMainForm.h"
+
+namespace torven::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kSettingsGroup = QStringLiteral("SOFTWARE/Velmor/TORVEN/2015.5.14");
+const QString kEditorValue = QStringLiteral("Word Processor");
+
+QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+// The line a reader's message names ("Error on Line L Item I"), or 0.
+int FailedLine(const QString& message) {
+    const auto match = QRegularExpression(QStringLiteral("Line (\\d+)")).match(message);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+}  // namespace
+
+// --- Save question -----------------------------------------------------------
+
+bool TMainForm::QuerySaveChanges() {
+    if (!IsModified()) return true;
+    switch (prompts_->AskYesNoCancel(this, QStringLiteral("Do you want to save any changes?"))) {
+        case Prompts::Answer::Cancel:
+            return false;
+        case Prompts::Answer::No:
+            return true;
+        case Prompts::Answer::Yes:
+            // A failed or cancelled save keeps the project and its edits.
+            return SaveCommand();
+    }
+    return false;
+}
+
+// --- New and Open --------------------------------------------------------------
+
+void TMainForm::FileNewClick() {
+    if (!QuerySaveChanges()) return;
+    Guarded([this] {
+        hasFileName_ = false;
+        NewProject();
+    });
+}
+
+void TMainForm::FileOpenClick() {
+    if (!QuerySaveChanges()) return;
+    const auto choice = prompts_->OpenFile(this, workingDirectory_);
+    if (!choice) return;
+    // The dialog's filter names the layout; "All Files" reads the current one.
+    const int variant = choice->filterIndex >= 1 && choice->filterIndex <= 4 ? choice->filterIndex : 0;
+    OpenFileName(choice->path, variant);
+}
+
+void TMainForm::OpenFileName(const QString& chosen, int variant) {
+    const QString path = AbsolutePath(chosen);
+    CloseChildWindows();
+    // Every message the reader gives while opening means the file was not
+    // read whole.
+    QStringList& failures = informed_;
+    failures.clear();
+    try {
+        const int layout = variant > 0 ? variant : data::VariantForFile(ToPath(path));
+        auto project = data::OpenProject(tables_, ToPath(path), layout, Callbacks());
+        workingDirectory_ = QFileInfo(path).absolutePath();
+        plotLoaded_ = false;
+        hasFileName_ = failures.isEmpty();
+        ReplaceProject(std::move(project));
+    } catch (const std::exception& error) {
+        prompts_->Inform(this, FromText(error.what()));
+        hasFileName_ = false;
+        NewProject();
+        return;
+    }
+    UpdatePrevFile(path);
+    if (!hasFileName_) {
+        // Saving a truncated project over the original would lose the rest of
+        // the file: the project gets no name and counts as modified.
+        const int line = FailedLine(failures.first());
+        const QString where = line > 0 ? QStringLiteral("could only be read up to line %1").arg(line)
+                                       : QStringLiteral("could only be read in part");
+        project_->FileName = fs::path(ToPath(workingDirectory_)) / data::kNewProjectFileName;
+        project_->SetModified(true);
+        SetCaption();
+        prompts_->Inform(this, QStringLiteral("Data file: %1 %2. It is kept under the name %3 until you save it.")
+                                   .arg(ShortFileName(path), where, FromText(std::string(data::kNewProjectFileName))));
+        RefreshCommands();
+        return;
+    }
+    const QString plot = FromPath(fs::path(ToPath(path)).replace_extension(".tv5p"));
+    if (QFileInfo::exists(plot)) plotLoaded_ = ReadPlotFile(plot, false);
+    RefreshCommands();
+    prompts_->Inform(this, QStringLiteral("Data file: %1, has been read by TORVEN 2015").arg(ShortFileName(path)));
+}
+
+void TMainForm::StartWith(const QString& argument) {
+    if (argument.isEmpty()) return;
+    QString path = argument;
+    if (!QFileInfo(path).fileName().contains('.')) path += QStringLiteral(".tv5d");
+    if (!QFileInfo(path).isFile()) return;   // a new project, without a message
+    OpenFileName(path);
+}
+
+// --- Save and Save As --------------------------------------------------------
+
+void TMainForm::FileSaveClick() { SaveCommand(); }
+
+void TMainForm::FileSaveAsClick() { SaveAsCommand(); }
+
+bool TMainForm::SaveCommand() {
+    const bool current = data::VariantForFile(project_->FileName) == data::kCurrentVariant &&
+                         project_->FileName.extension() == ".tv5d";
+    if (!hasFileName_ || !current) return SaveAsCommand();
+    bool saved = false;
+    Guarded([this, &saved] {
+        data::SaveProject(*project_);
+        project_->SetModified(false);
+        saved = true;
+    });
+    return saved;
+}
+
+bool TMainForm::SaveAsCommand() {
+    fs::path proposal = project_->FileName;
+    if (proposal.is_relative()) proposal = fs::path(ToPath(workingDirectory_)) / proposal;
+    proposal.replace_extension(".tv5d");
+    const QString title = QStringLiteral("Save %1 As").arg(ShortFileName(FromPath(proposal)));
+    QString chosen = prompts_->SaveFile(this, title, FromPath(proposal));
+    if (chosen.isEmpty()) return false;
+    chosen = AbsolutePath(chosen);
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".tv5d");
+    // An older layout's extension would be read back in that layout.
+    if (data::VariantForFile(ToPath(chosen)) != data::kCurrentVariant) {
+        prompts_->Inform(this, QStringLiteral("%1 would be opened as an older layout; "
+                                              "give the data file the extension .tv5d")
+                                   .arg(chosen));
+        return false;
+    }
+    bool saved = false;
+    Guarded([this, &chosen, &saved] {
+        data::SaveProjectAs(*project_, ToPath(chosen));
+        project_->SetModified(false);
+        saved = true;
+    });
+    if (!saved) return false;
+    hasFileName_ = true;
+    workingDirectory_ = QFileInfo(chosen).absolutePath();
+    SetCaption();
+    UpdatePrevFile(chosen);
+    CloseChildWindows();
+    UpdateResultButtons();
+    return true;
+}
+
+// --- Recent files and settings ---------------------------------------------
+
+void TMainForm::UpdatePrevFile(const QString& path) {
+    std::vector<std::string> files;
+    for (const QString& file : recentFiles_) files.push_back(ToText(file));
+    if (!frame::PushRecentFile(files, ToText(path))) return;
+    recentFiles_.clear();
+    for (const std::string& file : files) recentFiles_ << FromText(file);
+    UpdateRegistry();
+}
+
+void TMainForm::FillRecentMenu() {
+    for (int n = 0; n < recentActions_.size(); ++n) {
+        QAction* entry = recentActions_.at(n);
+        const bool used = n < recentFiles_.size();
+        entry->setVisible(used);
+        if (used) entry->setText(FromText(frame::RecentEntryText(n + 1, ToText(recentFiles_.at(n)),
+                                                                 ToText(workingDirectory_))));
+    }
+    recentSeparator_->setVisible(!recentFiles_.isEmpty());
+}
+
+void TMainForm::LoadSettings() {
+    settings_ = setup_.settingsFile.isEmpty()
+                    ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                  QStringLiteral("Velmor"), QStringLiteral("TORVEN"))
+                    : std::make_unique<QSettings>(setup_.settingsFile, QSettings::IniFormat);
+    workingDirectory_ = QDir::currentPath();
+    settings_->beginGroup(kSettingsGroup);
+    const QString editor = settings_->value(kEditorValue).toString();
+    if (!editor.isEmpty()) editorPath_ = editor;
+    recentFiles_.clear();
+    for (int n = 1; n <= frame::kMaxRecentFiles; ++n) {
+        const QString file = settings_->value(QStringLiteral("File%1").arg(n)).toString();
+        if (!file.isEmpty()) recentFiles_ << file;
+    }
+    settings_->endGroup();
+}
+
+void TMainForm::UpdateRegistry() {
+    // A store that cannot be written is ignored: the program works on.
+    settings_->beginGroup(kSettingsGroup);
+    settings_->setValue(kEditorValue, editorPath_);
+    for (int n = 1; n <= frame::kMaxRecentFiles; ++n) {
+        settings_->setValue(QStringLiteral("File%1").arg(n), n <= recentFiles_.size() ? recentFiles_.at(n - 1) : QString());
+    }
+    settings_->endGroup();
+    settings_->sync();
+}
+
+// --- Dropped files -----------------------------------------------------------
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    if (!QuerySaveChanges()) return;
+    OpenFileName(urls.first().toLocalFile());
+}
+
+}  // namespace torven::ui

@@ -1,0 +1,103 @@
+// Run Analysis: save, check, call the engine once, tell the outcome and read
+// the results back.
+#include <QApplication>
+#include <QFileInfo>
+
+#include "frontend/data/project/TProgramData.h"
+#include "frontend/main/EngineRun.h"
+#include "frontend/main/ReportSummary.h"
+#include "frontend/main/RunChecks.h"
+#include "frontend/main/ui/MainFormText.h"
+#include "frontend/main/ui/TMainForm.h"
+
+namespace torven::ui {
+
+namespace {
+
+const char* const kCompleted =
+    "Computations are completed. Please, check output file for results or error messages.";
+const char* const kRefused =
+    "Computations can not be performed. Executable files are not consistent.\nYou may need to reinstall the program.";
+const char* const kNotLoaded = "Attempt to initialize DLL failed";
+const char* const kReentered = "Attempt to reinitialize DLL";
+
+// The hourglass for the length of the engine call.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The error lines of the report, for a run that stopped on an error.
+QString ReportErrors(const run::RunPaths& paths) {
+    QStringList lines;
+    try {
+        const run::ReportSummary summary = run::ScanReportFile(paths.report);
+        for (const std::string& line : summary.errorsBeforeFirstCase) lines << FromText(line);
+        for (const run::CaseSummary& c : summary.cases) {
+            for (const std::string& line : c.errors) lines << FromText(line);
+        }
+        if (!summary.endOfAnalysis) lines << QStringLiteral("The report does not end with END OF ANALYSIS.");
+    } catch (const std::exception& error) {
+        lines << FromText(error.what());
+    }
+    return lines.join('\n');
+}
+
+}  // namespace
+
+void TMainForm::CompRunClick() {
+    if (running_) {
+        prompts_->Inform(this, QString::fromLatin1(kReentered));
+        return;
+    }
+    // A save that is cancelled or fails ends the run: the engine never runs
+    // on an older file than the one the user sees.
+    if (!SaveCommand()) return;
+    if (const auto failure = frame::CheckRunData(*project_)) {
+        prompts_->Warn(this, FromText(*failure));
+        return;
+    }
+
+    running_ = true;
+    run::EngineRunResult result;
+    try {
+        const WaitCursor wait;
+        result = run::RunEngine(project_->FileName, setup_.engineDirectory);
+    } catch (const std::exception& error) {
+        result.status = run::RunStatus::RunFileNotWritten;
+        result.message = error.what();
+    }
+    running_ = false;
+
+    switch (result.status) {
+        case run::RunStatus::Ok: {
+            QString message = QString::fromLatin1(kCompleted);
+            const QString errors = ReportErrors(result.paths);
+            if (!errors.isEmpty()) message += QStringLiteral("\n\nThe report says:\n") + errors;
+            prompts_->Inform(this, message);
+            const QString plot = FromPath(result.paths.plot);
+            if (QFileInfo::exists(plot)) plotLoaded_ = ReadPlotFile(plot, true);
+            break;
+        }
+        case run::RunStatus::EntryRefused:
+            prompts_->Inform(this, QString::fromLatin1(kRefused));
+            break;
+        case run::RunStatus::EngineNotLoadable:
+            prompts_->Inform(this, QString::fromLatin1(kNotLoaded) + '\n' + FromText(result.message));
+            break;
+        case run::RunStatus::DataFileUnreadable:
+        case run::RunStatus::RunFileNotWritten:
+            prompts_->Inform(this, FromText(result.message));
+            break;
+    }
+    UpdateResultButtons();
+    CloseChildWindows();
+    emit resultsChanged();
+}
+
+bool TMainForm::ReadPlotFile(const QString&, bool) { return false; }
+
+}  // namespace torven::ui

@@ -1,0 +1,95 @@
+#include "frontend/main/ui/TDlgStaged.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace torven::ui {
+
+namespace {
+
+constexpr int kMinStaged = 2;
+constexpr int kMaxStages = 5;
+
+const char* const kNote =
+    "The staged-construction analysis is a simplified approach. Each stage is analysed on its own, from the "
+    "earth pressures, restraints and p-y curves of that stage, without the stress history of the stages before "
+    "it. The p-y curves are generated again for each stage from its excavation depth, wall height and water "
+    "table.\n\nUse the results as a guide, together with your own engineering judgement.";
+
+}  // namespace
+
+TDlgStaged::TDlgStaged(int numStages, QWidget* parent) : QDialog(parent) {
+    setObjectName("DlgStaged");
+    setWindowTitle(QStringLiteral("Staged Construction Options"));
+    auto* layout = new QVBoxLayout(this);
+    auto* note = new QPlainTextEdit(QString::fromLatin1(kNote), this);
+    note->setReadOnly(true);
+    note->setMinimumSize(420, 120);
+    layout->addWidget(note);
+
+    auto* group = new QGroupBox(this);
+    auto* groupLayout = new QVBoxLayout(group);
+    staged_ = new QCheckBox(QStringLiteral("Conduct &Staged-Construction Analysis"), group);
+    staged_->setObjectName("StagedBox");
+    groupLayout->addWidget(staged_);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Enter the total number of stages (Max. = 5, Min =2)"), group);
+    deStage_ = new QLineEdit(group);
+    deStage_->setObjectName("deStage");
+    deStage_->setValidator(new QIntValidator(1, kMaxStages, deStage_));
+    deStage_->setMaximumWidth(50);
+    label->setBuddy(deStage_);
+    up_ = new QToolButton(group);
+    up_->setArrowType(Qt::UpArrow);
+    down_ = new QToolButton(group);
+    down_->setArrowType(Qt::DownArrow);
+    row->addWidget(label);
+    row->addWidget(deStage_);
+    row->addWidget(up_);
+    row->addWidget(down_);
+    row->addStretch();
+    groupLayout->addLayout(row);
+    layout->addWidget(group);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+    connect(staged_, &QCheckBox::toggled, this, &TDlgStaged::StagedToggled);
+
+    const int count = std::clamp(numStages, 1, kMaxStages);
+    deStage_->setText(QString::number(count));
+    staged_->setChecked(count > 1);
+    StagedToggled(count > 1);
+}
+
+int TDlgStaged::StageCount() const {
+    bool ok = false;
+    const int count = deStage_->text().toInt(&ok);
+    return ok ? std::clamp(count, 1, kMaxStages) : 1;
+}
+
+void TDlgStaged::StagedToggled(bool checked) {
+    if (checked && StageCount() == 1) deStage_->setText(QString::number(kMinStaged));
+    if (!checked) deStage_->setText(QStringLiteral("1"));
+    deStage_->setEnabled(checked);
+    up_->setEnabled(checked);
+    down_->setEnabled(checked);
+}
+
+void TDlgStaged::Step(int delta) {
+    deStage_->setText(QString::number(std::clamp(StageCount() + delta, kMinStaged, kMaxStages)));
+}
+
+}  // namespace torven::ui

@@ -1,0 +1,259 @@
+#include "frontend/main/ui/TMainForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <exception>
+
+#include "frontend/data/project/StageOperations.h"
+#include "frontend/data/project/TProgramData.h"
+#include "frontend/main/ui/MainFormText.h"
+#include "frontend/tables/MainTables.h"
+
+namespace torven::ui {
+
+namespace fs = std::filesystem;
+
+TMainForm::TMainForm(MainFormSetup setup, QWidget* parent)
+    : QMainWindow(parent),
+      setup_(std::move(setup)),
+      prompts_(setup_.prompts ? std::move(setup_.prompts) : std::make_unique<Prompts>()),
+      tables_(tables::LoadMainTables(setup_.programDirectory)) {
+    setObjectName("MainForm");
+    setAcceptDrops(true);
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName("MdiArea");
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    statusText_ = new QLabel(this);
+    statusText_->setObjectName("StageStatus");
+    statusBar()->addWidget(statusText_, 1);
+    BuildMenus();
+    LoadSettings();
+    NewProject();
+    resize(1200, 760);
+}
+
+TMainForm::~TMainForm() {
+    // Child windows may still look at the project while they go.
+    mdi_->closeAllSubWindows();
+}
+
+data::ProjectCallbacks TMainForm::Callbacks() {
+    data::ProjectCallbacks callbacks;
+    callbacks.closeChildWindows = [this] { CloseChildWindows(); };
+    callbacks.refreshUnitFields = [this] { emit unitsChanged(); };
+    callbacks.inform = [this](const std::string& message) {
+        informed_ << FromText(message);
+        prompts_->Inform(this, FromText(message));
+    };
+    callbacks.ask = [this](const std::string& question) { return prompts_->AskYesNo(this, FromText(question)); };
+    callbacks.showStatus = [this](const std::string& text) { statusText_->setText(FromText(text)); };
+    callbacks.updateStageControls = [this] { RefreshCommands(); };
+    return callbacks;
+}
+
+void TMainForm::Guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        prompts_->Inform(this, FromText(error.what()));
+    } catch (...) {
+        prompts_->Inform(this, QStringLiteral("An unexpected error occurred."));
+    }
+    RefreshCommands();
+}
+
+// --- Child windows -----------------------------------------------------------
+
+QMdiSubWindow* TMainForm::ShowChild(const QString& key, const std::function<QWidget*()>& create) {
+    if (QMdiSubWindow* open = FindChild(key)) {
+        open->showNormal();
+        mdi_->setActiveSubWindow(open);
+        open->raise();
+        return open;
+    }
+    QWidget* widget = create();
+    if (widget == nullptr) return nullptr;
+    QMdiSubWindow* window = mdi_->addSubWindow(widget);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(key);
+    children_[key] = window;
+    connect(window, &QObject::destroyed, this, [this, key] { children_.erase(key); });
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    return window;
+}
+
+QMdiSubWindow* TMainForm::FindChild(const QString& key) const {
+    const auto found = children_.find(key);
+    return found == children_.end() ? nullptr : found->second.data();
+}
+
+void TMainForm::CloseChild(const QString& key) {
+    if (QMdiSubWindow* window = FindChild(key)) window->close();
+}
+
+void TMainForm::CloseChildWindows() {
+    for (QMdiSubWindow* window : mdi_->subWindowList()) window->close();
+}
+
+QAction* TMainForm::Action(const QString& name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+QMenu* TMainForm::MenuNamed(const QString& name) const {
+    const auto found = menus_.find(name);
+    return found == menus_.end() ? nullptr : found->second;
+}
+
+// --- State -------------------------------------------------------------------
+
+bool TMainForm::IsModified() const { return project_->IsModified(); }
+
+void TMainForm::SetModified(bool modified) { project_->SetModified(modified); }
+
+bool TMainForm::ResultsAvailable() const {
+    if (!plotLoaded_) return false;
+    std::error_code error;
+    return fs::exists(fs::path(project_->FileName).replace_extension(".tv5p"), error);
+}
+
+bool TMainForm::GraphHasData(frame::Graph) const { return false; }
+
+frame::CommandInputs TMainForm::Inputs() const {
+    const data::TProgramData& p = *project_;
+    frame::CommandInputs in;
+    in.genPY = p.GenPY;
+    in.genPressure = p.GenPressure;
+    in.useSurcharge = p.UseSurcharge;
+    in.useConcLoads = p.UseConcLoads;
+    in.useTiebacks = p.UseTiebacks;
+    in.useRestraints = p.UseRestraints;
+    in.usePYMod = p.UsePYMod;
+    in.useUserPY = p.UseUserPY;
+    in.useSprings = p.UseSprings;
+    in.useMEI = p.UseMEI;
+    in.longTerm = p.LongTerm;
+    in.earthPressureMode = p.EarthPressureMode;
+    in.units = p.Units;
+    in.numStages = p.NumStages;
+    in.currentStage = p.CurrentStage;
+    const bool named = p.FileName.is_absolute();
+    std::error_code error;
+    const auto exists = [&](const char* extension) {
+        return named && fs::exists(fs::path(p.FileName).replace_extension(extension), error);
+    };
+    in.dataFileExists = named && fs::exists(p.FileName, error);
+    in.notesExist = exists(".tv5r");
+    in.reportExists = exists(".tv5o");
+    in.resultsAvailable = ResultsAvailable();
+    for (int g = 0; g < frame::kGraphCount; ++g) in.graphHasData[g] = GraphHasData(static_cast<frame::Graph>(g));
+    in.view3DOpen = menus_.at("Show3DView")->menuAction()->property("shown").toBool();
+    in.updateAddress = !UpdateAddress().isEmpty();
+    return in;
+}
+
+void TMainForm::RefreshCommands() {
+    if (!project_) return;
+    for (const auto& [name, state] : frame::CommandStates(Inputs())) {
+        QAction* action = Action(FromText(name));
+        if (action == nullptr) continue;
+        action->setEnabled(state.enabled);
+        action->setVisible(state.visible);
+        if (action->isCheckable()) action->setChecked(state.checked);
+    }
+}
+
+void TMainForm::Show3DControls(bool shown) {
+    menus_.at("Show3DView")->menuAction()->setProperty("shown", shown);
+    RefreshCommands();
+}
+
+void TMainForm::ApplyLongTermLayout() { RefreshCommands(); }
+
+void TMainForm::SetCaption() {
+    setWindowTitle(QStringLiteral("TORVEN 2015.5.14 - ") + ShortFileName(FromPath(project_->FileName)));
+}
+
+void TMainForm::ReplaceProject(std::unique_ptr<data::TProgramData> project) {
+    project_ = std::move(project);
+    data::ShowStage(*project_);
+    SetCaption();
+    ApplyLongTermLayout();
+    emit projectReplaced();
+    RefreshCommands();
+}
+
+void TMainForm::NewProject() {
+    plotLoaded_ = false;
+    ReplaceProject(data::TProgramData::CreateNew(tables_, Callbacks()));
+}
+
+void TMainForm::CommitActiveChild() {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    if (active == nullptr || active->widget() == nullptr) return;
+    QWidget* child = active->widget();
+    if (child->metaObject()->indexOfMethod("CommitEdits()") >= 0) {
+        QMetaObject::invokeMethod(child, "CommitEdits", Qt::DirectConnection);
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    CommitActiveChild();
+    if (!QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
+    UpdateRegistry();
+    mdi_->closeAllSubWindows();
+    event->accept();
+}
+
+// --- Window menu -------------------------------------------------------------
+
+void TMainForm::FillWindowMenu() {
+    QMenu* menu = menus_.at("Window");
+    for (QAction* action : windowActions_) {
+        menu->removeAction(action);
+        action->deleteLater();
+    }
+    windowActions_.clear();
+    const auto windows = mdi_->subWindowList();
+    windowSeparator_->setVisible(!windows.isEmpty());
+    for (int i = 0; i < windows.size() && i < 50; ++i) {
+        // The entry keeps its window: two windows may share a caption.
+        QPointer<QMdiSubWindow> window = windows.at(i);
+        auto* entry = new QAction(window->windowTitle(), menu);
+        entry->setCheckable(true);
+        entry->setChecked(window == mdi_->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, window] {
+            if (!window) return;
+            window->showNormal();
+            mdi_->setActiveSubWindow(window);
+        });
+        menu->addAction(entry);
+        windowActions_.append(entry);
+    }
+}
+
+void TMainForm::ArrangeIcons() {
+    // Minimised windows in a row along the bottom of the area.
+    int x = 0;
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        window->move(x, mdi_->viewport()->height() - size.height());
+        x += size.width();
+    }
+}
+
+}  // namespace torven::ui

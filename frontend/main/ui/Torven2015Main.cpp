@@ -1,0 +1,27 @@
+// Torven2015: the desktop program. One optional argument names a data file.
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "frontend/main/ProgramDirectory.h"
+#include "frontend/main/ui/TMainForm.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TORVEN 2015"));
+    QApplication::setOrganizationName(QStringLiteral("Velmor"));
+    const QStringList arguments = QApplication::arguments();
+    try {
+        torven::ui::MainFormSetup setup;
+        setup.programDirectory = torven::run::ProgramDirectory();
+        setup.engineDirectory = setup.programDirectory;
+        torven::ui::TMainForm form(std::move(setup));
+        form.show();
+        if (arguments.size() > 1) form.StartWith(arguments.at(1));
+        return application.exec();
+    } catch (const std::exception& error) {
+        // The table definitions beside the program could not be read.
+        QMessageBox::critical(nullptr, QStringLiteral("TORVEN 2015"), QString::fromStdString(error.what()));
+        return 1;
+    }
+}
