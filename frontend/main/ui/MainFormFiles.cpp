@@ -83,6 +83,7 @@ void TMainForm::OpenFileName(const QString& chosen, int variant) {
         auto project = data::OpenProject(tables_, ToPath(path), layout, Callbacks());
         workingDirectory_ = QFileInfo(path).absolutePath();
         plotLoaded_ = false;
+        graphs_.Clear();
         hasFileName_ = failures.isEmpty();
         ReplaceProject(std::move(project));
     } catch (const std::exception& error) {

@@ -9,6 +9,8 @@
 #include "frontend/main/RunChecks.h"
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/main/ui/TMainForm.h"
+#include "frontend/results/PlotFileReader.h"
+#include "frontend/results/ProjectPlotContext.h"
 
 namespace torven::ui {
 
@@ -95,9 +97,15 @@ void TMainForm::CompRunClick() {
     }
     UpdateResultButtons();
     CloseChildWindows();
-    emit resultsChanged();
 }
 
-bool TMainForm::ReadPlotFile(const QString&, bool) { return false; }
+bool TMainForm::ReadPlotFile(const QString& path, bool reportErrors) {
+    const auto outcome = results::ReadPlotFile(graphs_, ToPath(path), results::PlotContextOf(*project_));
+    if (!outcome.complete && reportErrors) {
+        prompts_->Inform(this, FromText(std::string(results::kPlotReadFailedMessage)) + '\n' + FromText(outcome.error));
+    }
+    emit resultsChanged();
+    return outcome.complete;
+}
 
 }  // namespace torven::ui

@@ -127,7 +127,10 @@ bool TMainForm::ResultsAvailable() const {
     return fs::exists(fs::path(project_->FileName).replace_extension(".tv5p"), error);
 }
 
-bool TMainForm::GraphHasData(frame::Graph) const { return false; }
+bool TMainForm::GraphHasData(frame::Graph graph) const {
+    const results::TGraphPlot* plot = graphs_.Find(frame::GraphIds()[static_cast<int>(graph)]);
+    return plot != nullptr && plot->LineCount() > 0 && plot->Line(0).Count() > 1;
+}
 
 frame::CommandInputs TMainForm::Inputs() const {
     const data::TProgramData& p = *project_;
@@ -195,6 +198,7 @@ void TMainForm::ReplaceProject(std::unique_ptr<data::TProgramData> project) {
 
 void TMainForm::NewProject() {
     plotLoaded_ = false;
+    graphs_.Clear();
     ReplaceProject(data::TProgramData::CreateNew(tables_, Callbacks()));
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/data/project/ProjectCallbacks.h"
 #include "frontend/main/CommandRules.h"
 #include "frontend/main/ui/Prompts.h"
+#include "frontend/results/ResultGraphs.h"
 #include "frontend/tables/TableSet.h"
 
 class QAction;
@@ -60,6 +61,9 @@ public:
     // --- What the windows work on --------------------------------------
     data::TProgramData& Project() const { return *project_; }
     tables::TableSet& Tables() { return tables_; }
+    // The result graphs, refilled after each run and when a project with a
+    // plot data file is opened.
+    results::TResultGraphs& ResultGraphs() { return graphs_; }
     Prompts& UserPrompts() { return *prompts_; }
     // The callbacks every project of this window is made with.
     data::ProjectCallbacks Callbacks();
@@ -218,6 +222,8 @@ private:
     bool HasFileName() const { return hasFileName_; }
     // Where new projects are saved and file dialogs start.
     QString WorkingDirectory() const { return workingDirectory_; }
+    // Refills the result graphs from a plot data file; true when the whole
+    // file was read. reportErrors shows a failure.
     bool ReadPlotFile(const QString& path, bool reportErrors);
     void FillRecentMenu();
     void FillWindowMenu();
@@ -228,6 +234,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     tables::TableSet tables_;
     std::unique_ptr<data::TProgramData> project_;
+    results::TResultGraphs graphs_;
     bool plotLoaded_ = false;
     // A run is in progress (the engine is not re-entrant).
     bool running_ = false;
