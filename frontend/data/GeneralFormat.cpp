@@ -87,4 +87,43 @@ std::string FormatRoundTrip(long double value) {
     return FormatGeneral(value, kMostDigits);
 }
 
+std::string FormatGrouped(long double value, int maxDecimals) {
+    const std::string fixed = FormatFixed(std::fabs(value), maxDecimals);
+    const std::size_t point = fixed.find('.');
+    if (fixed.find_first_not_of("0123456789.") != std::string::npos) return FormatGeneral(value, 15);
+    const std::string integer = fixed.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : fixed.substr(point + 1);
+    DropTrailingZeros(fraction);
+    std::string grouped;
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0) grouped += ',';
+        grouped += integer[i];
+    }
+    const bool zero = integer.find_first_not_of('0') == std::string::npos && fraction.empty();
+    std::string text = value < 0 && !zero ? "-" : "";
+    text += grouped;
+    if (!fraction.empty()) text += "." + fraction;
+    return text;
+}
+
+std::string FormatScientific(long double value, int minDecimals, int maxDecimals) {
+    if (!std::isfinite(value)) return FormatGeneral(value, 15);
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", maxDecimals, value);
+    std::string digits;
+    const char* p = buffer;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    for (; *p != '\0' && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') digits += *p;
+    }
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    std::string fraction = digits.substr(1);
+    while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') fraction.pop_back();
+    std::string text = negative ? "-" : "";
+    text += digits.substr(0, 1);
+    if (!fraction.empty()) text += "." + fraction;
+    return text + "E" + std::to_string(exponent);
+}
+
 }  // namespace torven::data

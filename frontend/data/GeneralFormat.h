@@ -19,4 +19,13 @@ std::string FormatFixed(long double value, int decimals);
 // back as exactly the same value: 450, not 4.5E2.
 std::string FormatRoundTrip(long double value);
 
+// Thousands grouped with ",", at least one integer digit and up to
+// maxDecimals decimals without trailing zeros: 12,345.5 (a "#,##0.###" picture).
+std::string FormatGrouped(long double value, int maxDecimals);
+
+// One integer digit, minDecimals to maxDecimals decimals, "E" and the
+// exponent with a minus sign only when negative: 1.5E5, 2.0E-4 (a
+// "#.0##E-0" picture).
+std::string FormatScientific(long double value, int minDecimals, int maxDecimals);
+
 }  // namespace torven::data

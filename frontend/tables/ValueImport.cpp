@@ -1,5 +1,7 @@
 #include "frontend/tables/ValueImport.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "frontend/data/AssignError.h"
@@ -83,10 +85,19 @@ std::vector<std::string> ClipboardLines(std::string_view text) {
 }
 
 ImportResult ReadValuesFromFile(TGridTable& table, const std::filesystem::path& file) {
+    // The whole file is read before any row changes, so a file that fails
+    // half-way leaves the table as it was.
+    const auto cannotRead = [&](int code) {
+        return ImportResult{0, "Cannot read " + file.string() + ": " + std::strerror(code)};
+    };
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) return cannotRead(EISDIR);
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {0, "Cannot read " + file.string()};
+    if (!in) return cannotRead(errno != 0 ? errno : ENOENT);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+    if (in.bad()) return cannotRead(errno != 0 ? errno : EIO);
     return ImportValueLines(table, lines);
 }
 

@@ -1,0 +1,445 @@
+#include "frontend/tables/ui/TTableForm.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "frontend/tables/TColumn.h"
+#include "frontend/tables/TEnumColumn.h"
+#include "frontend/tables/TGridTable.h"
+#include "frontend/tables/TTableColumn.h"
+#include "frontend/tables/ui/HelpPictures.h"
+#include "frontend/tables/ui/Information.h"
+#include "frontend/tables/ui/QtTextMetrics.h"
+#include "frontend/tables/ui/TableGrid.h"
+#include "frontend/tables/ui/TableWindows.h"
+
+namespace torven::ui {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr const char* kRowNotValid = "Grid.Row not in valid range";
+
+}  // namespace
+
+TTableForm::TTableForm(tables::TGridTable& table, TableWindowHost* host, bool modal, QWidget* parent)
+    : ChildWindow(parent),
+      table_(&table),
+      host_(host),
+      modal_(modal),
+      margin_(std::max(1, logicalDpiX() / 20)),
+      grid_(new TableGrid(this)),
+      topLeft_(new QLabel(grid_)),
+      addButton_(new QPushButton(QStringLiteral("&Add Row"), this)),
+      insertButton_(new QPushButton(QStringLiteral("&Insert Row"), this)),
+      deleteButton_(new QPushButton(QStringLiteral("&Delete Row"), this)),
+      comments_(new QLabel(this)),
+      picture_(new QLabel(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    table.AttachEditor(this);
+    if (table.RowCount() < table.MinRows()) table.SetRowCount(table.MinRows());
+    setWindowTitle(TitleFor(table));
+
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid_->setCornerButtonEnabled(false);
+    grid_->SetLeaveGate([this] {
+        if (!CommitCell()) return false;
+        grid_->Delegate().Discard();
+        RewriteCells();
+        return true;
+    });
+    connect(grid_, &TableGrid::EnterPressed, this, &TTableForm::MoveOnEnter);
+    topLeft_->setText(Q(table.TopLeft()));
+    topLeft_->setAlignment(Qt::AlignCenter);
+    topLeft_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The commands store the current cell themselves; they take no focus, so
+    // a click on them does not leave the cell half-way.
+    for (QPushButton* button : {addButton_, insertButton_, deleteButton_}) button->setFocusPolicy(Qt::NoFocus);
+    connect(addButton_, &QPushButton::clicked, this, &TTableForm::AddRowClick);
+    connect(insertButton_, &QPushButton::clicked, this, &TTableForm::InsertRowClick);
+    connect(deleteButton_, &QPushButton::clicked, this, &TTableForm::DeleteRowClick);
+
+    comments_->setText(Q(table.Comments()));
+    comments_->setVisible(!table.Comments().empty());
+    const QPixmap picture = HelpPicture(table.HelpPicture());
+    picture_->setPixmap(picture);
+    picture_->setVisible(!picture.isNull());
+
+    connect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
+}
+
+TTableForm::~TTableForm() { Unbind(); }
+
+void TTableForm::Initialize() {
+    if (table_ == nullptr) return;
+    shownColumns_ = table_->VisibleColumnCount();
+    shownRows_ = std::min(table_->RowCount(), MaxShownRows());
+    RefreshGrid();
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        if (!table_->VisibleColumn(column).UsesControls() && grid_->rowCount() > 0) {
+            grid_->SetRebuilding(true);
+            grid_->setCurrentCell(0, column);
+            grid_->SetRebuilding(false);
+            break;
+        }
+    }
+}
+
+QString TTableForm::TitleFor(const tables::TGridTable& table) {
+    QString numbers;
+    for (const tables::TGridTable* level = &table; level != nullptr; level = level->Owner()) {
+        if (level->CaptionNumber() > 0) numbers.prepend(QStringLiteral(" ") + QString::number(level->CaptionNumber()));
+    }
+    return Q(table.Caption()) + QStringLiteral(" ") + numbers;
+}
+
+int TTableForm::HeaderRows() const {
+    int lines = 0;
+    for (int i = 0; i < table_->VisibleColumnCount(); ++i) {
+        lines = std::max(lines, table_->VisibleColumn(i).CaptionLineCount());
+    }
+    return lines;
+}
+
+bool TTableForm::IsDataCell(int row, int column) const {
+    return table_ != nullptr && row >= 0 && row < table_->RowCount() && column >= 0 &&
+           column < table_->VisibleColumnCount();
+}
+
+void TTableForm::RefreshGrid() {
+    if (table_ == nullptr) return;
+    tables::TGridTable& table = *table_;
+    const int visible = table.VisibleColumnCount();
+    const int rows = table.RowCount();
+    shownColumns_ = std::min(shownColumns_, visible);
+    shownRows_ = std::min(shownRows_, rows);
+
+    grid_->SetRebuilding(true);
+    grid_->Delegate().Discard();
+    grid_->setColumnCount(visible);
+    grid_->setRowCount(rows);
+    const int headerRows = HeaderRows();
+    const QtTextMetrics metrics(*grid_);
+    for (int column = 0; column < visible; ++column) {
+        const tables::TColumn& definition = table.VisibleColumn(column);
+        QStringList lines;
+        for (int line = 0; line < headerRows; ++line) lines << Q(definition.CaptionLine(line));
+        grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(lines.join(QLatin1Char('\n'))));
+        grid_->setColumnWidth(column, definition.DisplayWidth(metrics));
+        for (int row = 0; row < rows; ++row) {
+            auto* item = new QTableWidgetItem();
+            if (definition.UsesControls()) {
+                item->setFlags(Qt::NoItemFlags);
+            } else {
+                item->setText(Q(definition.GetText(row)));
+            }
+            grid_->setItem(row, column, item);
+            if (definition.UsesControls()) BuildControls(row, column);
+        }
+    }
+    for (int row = 0; row < rows; ++row) {
+        grid_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row / table.RowGroup() + 1)));
+    }
+    grid_->SetRebuilding(false);
+
+    const bool rowCommands = table.MinRows() != table.MaxRows();
+    for (QPushButton* button : {addButton_, insertButton_, deleteButton_}) button->setVisible(rowCommands);
+    addButton_->setEnabled(rows != table.MaxRows());
+    insertButton_->setEnabled(rows != table.MaxRows());
+    deleteButton_->setEnabled(table.MinRows() < rows);
+    ArrangeWindow();
+    Refreshed();
+}
+
+void TTableForm::BuildControls(int row, int column) {
+    tables::TColumn& definition = table_->VisibleColumn(column);
+    if (auto* choices = dynamic_cast<tables::TEnumColumn*>(&definition)) {
+        auto* box = new QComboBox();
+        for (const std::string& choice : choices->Choices()) box->addItem(Q(choice));
+        box->setCurrentIndex(choices->GetInt(row) - 1);
+        connect(box, &QComboBox::activated, this,
+                [this, row, column](int index) { ChoiceChosen(column, row, index + 1); });
+        grid_->setCellWidget(row, column, box);
+    } else if (auto* nested = dynamic_cast<tables::TTableColumn*>(&definition)) {
+        auto* button = new QPushButton(Q(nested->ButtonCaption(row)));
+        connect(button, &QPushButton::clicked, this, [this, row, column] { OpenNested(column, row); });
+        grid_->setCellWidget(row, column, button);
+    }
+}
+
+void TTableForm::UpdateControls(int row) {
+    if (table_ == nullptr || row < 0 || row >= grid_->rowCount()) return;
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        tables::TColumn& definition = table_->VisibleColumn(column);
+        if (auto* box = qobject_cast<QComboBox*>(grid_->cellWidget(row, column))) {
+            const QSignalBlocker block(box);
+            box->setCurrentIndex(definition.GetInt(row) - 1);
+        } else if (auto* button = qobject_cast<QPushButton*>(grid_->cellWidget(row, column))) {
+            if (auto* nested = dynamic_cast<tables::TTableColumn*>(&definition)) {
+                button->setText(Q(nested->ButtonCaption(row)));
+            }
+        }
+    }
+}
+
+void TTableForm::RewriteCells() {
+    if (table_ == nullptr) return;
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        const tables::TColumn& definition = table_->VisibleColumn(column);
+        if (definition.UsesControls()) continue;
+        for (int row = 0; row < grid_->rowCount() && row < table_->RowCount(); ++row) {
+            if (QTableWidgetItem* item = grid_->item(row, column)) item->setText(Q(definition.GetText(row)));
+        }
+    }
+}
+
+int TTableForm::GridTop() const { return margin_; }
+
+void TTableForm::ArrangeWindow() {
+    if (table_ == nullptr) return;
+    const int m = margin_;
+    const QHeaderView& rowHeader = *grid_->verticalHeader();
+    const QHeaderView& columnHeader = *grid_->horizontalHeader();
+    const QtTextMetrics metrics(*grid_);
+    const int firstColumnWidth = std::max(metrics.TextWidth(table_->TopLeft() + "  "), metrics.PixelsPerInch() / 3);
+    grid_->verticalHeader()->setMinimumWidth(firstColumnWidth);
+    const int rowHeaderWidth = std::max(rowHeader.sizeHint().width(), firstColumnWidth);
+    const int headerHeight = columnHeader.sizeHint().height();
+
+    const int left = std::max(0, grid_->horizontalScrollBar()->value());
+    int width = 2 * grid_->frameWidth() + rowHeaderWidth;
+    for (int column = left; column < left + shownColumns_ && column < grid_->columnCount(); ++column) {
+        width += grid_->columnWidth(column);
+    }
+    int height = 2 * grid_->frameWidth() + headerHeight + rowHeader.defaultSectionSize() * std::max(shownRows_, 1);
+    if (grid_->rowCount() > shownRows_) width += grid_->verticalScrollBar()->sizeHint().width();
+    if (shownColumns_ < grid_->columnCount()) height += grid_->horizontalScrollBar()->sizeHint().height();
+    grid_->setGeometry(m, GridTop(), width, height);
+    topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), rowHeaderWidth, headerHeight);
+
+    int x = m;
+    const int buttonsTop = grid_->geometry().bottom() + 1 + m;
+    int buttonHeight = 0;
+    for (QPushButton* button : {addButton_, insertButton_, deleteButton_}) {
+        const QSize size = button->sizeHint();
+        button->setGeometry(x, buttonsTop, size.width(), size.height());
+        x += size.width() + m;
+        buttonHeight = size.height();
+    }
+    int clientWidth = grid_->geometry().right() + 1;
+    if (!deleteButton_->isHidden()) clientWidth = std::max(clientWidth, deleteButton_->geometry().right() + 1);
+    int top = buttonsTop + (!addButton_->isHidden() ? buttonHeight + m : 0);
+    top = ArrangeExtras(top);
+    clientWidth = std::max(clientWidth + m, ExtraWidth());
+    if (!comments_->isHidden()) {
+        const QSize size = comments_->sizeHint();
+        comments_->setGeometry(m, top, size.width(), size.height());
+        clientWidth = std::max(clientWidth, m + size.width() + m);
+        top += size.height() + m;
+    }
+    int clientHeight = top;
+    if (!picture_->isHidden()) {
+        const QSize size = picture_->sizeHint();
+        picture_->setGeometry(m, top, size.width(), size.height());
+        clientWidth = std::max(clientWidth, m + size.width() + m);
+        clientHeight = top + size.height() + m;
+    }
+    setFixedSize(clientWidth, clientHeight);
+    if (QMdiSubWindow* frame = Frame()) frame->adjustSize();
+}
+
+bool TTableForm::CommitCell() {
+    if (table_ == nullptr || committing_) return true;
+    grid_->Delegate().Flush();
+    const int row = grid_->currentRow();
+    const int column = grid_->currentColumn();
+    if (!IsDataCell(row, column)) return true;
+    table_->SetModified(true);
+    tables::TColumn& definition = table_->VisibleColumn(column);
+    if (definition.UsesControls()) return true;
+    const QTableWidgetItem* item = grid_->item(row, column);
+    const std::string text = item != nullptr ? item->text().toStdString() : std::string();
+    try {
+        definition.SetText(row, text);
+        return true;
+    } catch (const std::exception& error) {
+        // The typed text stays in the cell for correction.
+        committing_ = true;
+        RejectEntry(grid_, QString::fromStdString(error.what()));
+        committing_ = false;
+        if (QWidget* editor = grid_->Delegate().Editor()) {
+            editor->setFocus();
+        } else if (QTableWidgetItem* cell = grid_->item(row, column)) {
+            grid_->editItem(cell);
+        }
+        return false;
+    }
+}
+
+void TTableForm::MoveOnEnter() {
+    if (table_ == nullptr) return;
+    const int rows = grid_->rowCount();
+    const int columns = grid_->columnCount();
+    int row = grid_->currentRow();
+    int column = grid_->currentColumn();
+    if (rows == 0 || columns == 0 || !IsDataCell(row, column)) return;
+    // Down the column, then to the top of the next one that can be typed in.
+    for (int step = 0; step < rows * columns; ++step) {
+        if (row + 1 < rows) {
+            ++row;
+        } else {
+            row = 0;
+            column = (column + 1) % columns;
+        }
+        if (!table_->VisibleColumn(column).UsesControls()) break;
+    }
+    if (row == grid_->currentRow() && column == grid_->currentColumn()) {
+        if (CommitCell()) {
+            grid_->Delegate().Discard();
+            RewriteCells();
+        }
+        return;
+    }
+    grid_->setCurrentCell(row, column);
+}
+
+void TTableForm::OpenNested(int column, int row) {
+    if (table_ == nullptr || !IsDataCell(row, column)) return;
+    try {
+        tables::TGridTable& nested = table_->VisibleColumn(column).GetTable(row);
+        if (modal_) {
+            EditModal(nested, this);
+        } else {
+            Edit(nested, host_);
+        }
+    } catch (const std::exception& error) {
+        ShowInformation(this, QString::fromStdString(error.what()));
+    }
+}
+
+void TTableForm::ChoiceChosen(int column, int row, int choice) {
+    if (table_ == nullptr || !IsDataCell(row, column)) return;
+    table_->SetModified(true);
+    try {
+        // A new soil type replaces the row's nested table; its window closes first.
+        table_->VisibleColumn(column).SetInt(row, choice);
+    } catch (const std::exception& error) {
+        ShowInformation(this, QString::fromStdString(error.what()));
+    }
+    UpdateControls(row);
+}
+
+void TTableForm::AddRowClick() { RowCommand(false, &TTableForm::AddRows); }
+void TTableForm::InsertRowClick() { RowCommand(true, &TTableForm::InsertRows); }
+void TTableForm::DeleteRowClick() { RowCommand(true, &TTableForm::DeleteRows); }
+
+void TTableForm::RowCommand(bool needsDataRow, void (TTableForm::*command)(int row)) {
+    if (table_ == nullptr || !CommitCell()) return;
+    const int row = grid_->currentRow();
+    if (needsDataRow && (row < 0 || row >= table_->RowCount())) {
+        ShowInformation(this, QString::fromLatin1(kRowNotValid));
+        return;
+    }
+    holdNotifications_ = true;
+    try {
+        (this->*command)(row);
+    } catch (const std::exception& error) {
+        ShowInformation(this, QString::fromStdString(error.what()));
+    }
+    holdNotifications_ = false;
+    RefreshGrid();
+}
+
+void TTableForm::AddRows(int) {
+    tables::TGridTable& table = *table_;
+    if (table.MaxRows() > 0 && table.RowCount() >= table.MaxRows()) return;
+    if (shownRows_ == table.RowCount()) shownRows_ = std::min(shownRows_ + table.RowGroup(), MaxShownRows());
+    table.AddRowGroup();
+    table.SetModified(true);
+    RefreshGrid();
+    grid_->scrollToBottom();
+}
+
+void TTableForm::InsertRows(int row) {
+    tables::TGridTable& table = *table_;
+    if (table.MaxRows() > 0 && table.RowCount() >= table.MaxRows()) return;
+    table.SetModified(true);
+    if (shownRows_ == table.RowCount()) shownRows_ = std::min(shownRows_ + table.RowGroup(), MaxShownRows());
+    table.InsertRowGroup(row);
+}
+
+void TTableForm::DeleteRows(int row) {
+    tables::TGridTable& table = *table_;
+    if (table.RowCount() <= table.MinRows()) return;
+    table.SetModified(true);
+    table.DeleteRowGroup(row);
+}
+
+void TTableForm::CellChanged(int column, int row) {
+    if (table_ == nullptr) return;
+    const tables::TColumn& changed = table_->Column(column);
+    if (!changed.Visible()) return;
+    int visibleIndex = 0;
+    for (int i = 0; i < column; ++i) visibleIndex += table_->Column(i).Visible() ? 1 : 0;
+    if (changed.UsesControls()) {
+        UpdateControls(row);
+    } else if (QTableWidgetItem* item = grid_->item(row, visibleIndex)) {
+        item->setText(Q(changed.GetText(row)));
+    }
+    Refreshed();
+}
+
+void TTableForm::TableChanged() {
+    if (!holdNotifications_) RefreshGrid();
+}
+
+void TTableForm::Close() {
+    // The table has let go of this window already and may be on its way out:
+    // nothing touches it from here on.
+    table_ = nullptr;
+    CloseWindow();
+}
+
+void TTableForm::Unbind() {
+    disconnect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
+    if (table_ == nullptr) return;
+    if (table_->Editor() == this) table_->DetachEditor();
+    table_ = nullptr;
+}
+
+void TTableForm::Deactivated() {
+    if (table_ != nullptr && !modal_ && !CommitCell()) BringBack();
+}
+
+void TTableForm::closeEvent(QCloseEvent* event) {
+    if (table_ != nullptr && !CommitCell()) {
+        event->ignore();
+        return;
+    }
+    Unbind();
+    event->accept();
+}
+
+void TTableForm::FocusChanged(QWidget* old, QWidget* now) {
+    if (table_ == nullptr || old == nullptr || now == nullptr || EntryMessageShowing()) return;
+    const bool fromGrid = old == grid_ || grid_->isAncestorOf(old);
+    const bool toGrid = now == grid_ || grid_->isAncestorOf(now);
+    // Leaving the grid for another control of this window; other windows
+    // are handled by the deactivation.
+    if (fromGrid && !toGrid && now->window() == window()) CommitCell();
+}
+
+}  // namespace torven::ui

@@ -1,0 +1,117 @@
+#pragma once
+// The edit window of a grid table: header captions, numbered rows, in-cell
+// choice lists and nested-table buttons, row commands, the comment text and
+// help picture. Typed text becomes cell values through the table's columns;
+// a rejected text keeps the cursor in its cell.
+#include <QPointer>
+
+#include "frontend/tables/TableEditor.h"
+#include "frontend/tables/ui/ChildWindow.h"
+
+class QLabel;
+class QPushButton;
+
+namespace torven::tables {
+class TGridTable;
+class TColumn;
+}  // namespace torven::tables
+
+namespace torven::ui {
+
+class TableGrid;
+class TableWindowHost;
+
+class TTableForm : public ChildWindow, public tables::TableEditor {
+    Q_OBJECT
+
+public:
+    // Binds to table at once: the table's window is this one from now on.
+    TTableForm(tables::TGridTable& table, TableWindowHost* host, bool modal, QWidget* parent = nullptr);
+    ~TTableForm() override;
+    // Sizes the window for the table's rows and fills it; called once after
+    // construction, so derived windows take part.
+    void Initialize();
+
+    // The table, or nullptr once the window has let it go.
+    tables::TGridTable* Table() const { return table_; }
+    bool Modal() const { return modal_; }
+
+    // Rebuilds every cell, control and button from the table.
+    void RefreshGrid();
+    // Sizes the grid for the shown rows and columns and places the rest.
+    void ArrangeWindow();
+    // Stores the current cell's text; false (after the message) when refused.
+    bool CommitCell();
+
+    // Row commands, as their buttons do them.
+    void AddRowClick();
+    void InsertRowClick();
+    void DeleteRowClick();
+
+    TableGrid& Grid() const { return *grid_; }
+    QPushButton& AddButton() const { return *addButton_; }
+    QPushButton& InsertButton() const { return *insertButton_; }
+    QPushButton& DeleteButton() const { return *deleteButton_; }
+    int ShownRows() const { return shownRows_; }
+
+    // The window title for a table: caption and the row numbers of its levels.
+    static QString TitleFor(const tables::TGridTable& table);
+
+    // TableEditor
+    void CellChanged(int column, int row) override;
+    void TableChanged() override;
+    void Close() override;
+
+protected:
+    // Rows shown without scrolling at most.
+    virtual int MaxShownRows() const { return 10; }
+    // Top of the grid.
+    virtual int GridTop() const;
+    // Places what a derived window adds below the row buttons; returns the
+    // top of what follows.
+    virtual int ArrangeExtras(int top) { return top; }
+    // Width the client needs besides the grid and buttons.
+    virtual int ExtraWidth() const { return 0; }
+    // Called at the end of RefreshGrid.
+    virtual void Refreshed() {}
+    int Margin() const { return margin_; }
+
+    void Deactivated() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls(int row, int column);
+    void UpdateControls(int row);
+    void RewriteCells();
+    bool IsDataCell(int row, int column) const;
+    void MoveOnEnter();
+    void OpenNested(int column, int row);
+    void ChoiceChosen(int column, int row, int choice);
+    // A row command after the current cell is stored; errors are shown.
+    void RowCommand(bool needsDataRow, void (TTableForm::*command)(int row));
+    void AddRows(int row);
+    void InsertRows(int row);
+    void DeleteRows(int row);
+    void Unbind();
+    void FocusChanged(QWidget* old, QWidget* now);
+    int HeaderRows() const;
+
+    tables::TGridTable* table_;
+    TableWindowHost* host_;
+    bool modal_;
+    int margin_;
+    int shownColumns_ = 0;
+    int shownRows_ = 0;
+    bool holdNotifications_ = false;
+    bool committing_ = false;
+
+    TableGrid* grid_;
+    QLabel* topLeft_;
+    QPushButton* addButton_;
+    QPushButton* insertButton_;
+    QPushButton* deleteButton_;
+    QLabel* comments_;
+    QLabel* picture_;
+};
+
+}  // namespace torven::ui

@@ -1,0 +1,46 @@
+#pragma once
+// Widgets under test: messages are recorded instead of shown, and typing
+// goes to whatever has the focus, as it would for the user.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include "frontend/tables/ui/Information.h"
+
+namespace torven::ui::test {
+
+class GuiTest : public ::testing::Test {
+protected:
+    GuiTest() {
+        SetInformationPresenter([this](QWidget*, const QString& text) { messages << text; });
+    }
+    ~GuiTest() override { SetInformationPresenter({}); }
+
+    // Shown, active and with the focus where the user would find it.
+    static void ShowActive(QWidget& window) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // One key at a time to whatever has the focus then: the first key typed
+    // into a grid opens the cell's editor, which takes the rest.
+    static void Type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // Lets queued work (deferred deletion, queued calls) run.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QStringList messages;
+};
+
+}  // namespace torven::ui::test
