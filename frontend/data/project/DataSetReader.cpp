@@ -44,7 +44,7 @@ void ReadControlRecord(TWordReader& in, TProgramData& p, const FileLayout& layou
     ApplyControlCodes(p, kep, kpy, longTerm);
     p.UsePYMod = pyModifiers > 0;
     if (ReadCountInto(in, p.Table(tbl::kPYCurves)) > 0) p.UseUserPY = true;
-    if (layout.numStages) p.NumStages = std::clamp(in.ReadInteger(), 1, kMaxStages);
+    if (layout.numStages) p.NumStages = std::clamp(ReadCount(in), 1, kMaxStages);
     // Counts a layout lacks are 0.
     p.NMEI = layout.meiCount ? ReadCountInto(in, p.Table(tbl::kMEICurves)) : 0;
     if (!layout.meiCount) p.Table(tbl::kMEICurves).SetRowCount(0);

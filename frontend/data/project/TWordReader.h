@@ -19,6 +19,7 @@ namespace reading {
 inline constexpr std::string_view kIncomplete = "This file either invalid or incomplete.";
 inline constexpr std::string_view kFloatExpected = "A floating point number was expected but not found.";
 inline constexpr std::string_view kIntegerExpected = "An integer was expected but not found.";
+inline constexpr std::string_view kCountExpected = "A count of 0 or more was expected but not found.";
 
 // "Error on Line L Item I", a line break and the detail.
 std::string ItemMessage(int line, int item, std::string_view detail);

@@ -86,10 +86,10 @@ void ReadField(TWordReader& in, tables::TGridTable& table, int row, const Field&
 
 int ReadCount(TWordReader& in) {
     const int count = in.ReadInteger();
-    if (count > 0 && static_cast<std::size_t>(count) > in.RemainingWords()) {
-        throw ReadFailure(std::string(reading::kIncomplete));
-    }
-    return count < 0 ? 0 : count;
+    // Taken as none, a negative count would shift every record after it.
+    if (count < 0) in.RejectLastWord(reading::kCountExpected);
+    if (static_cast<std::size_t>(count) > in.RemainingWords()) throw ReadFailure(std::string(reading::kIncomplete));
+    return count;
 }
 
 Record RowRecord(const tables::TGridTable& table, int row, RowLayout layout) {

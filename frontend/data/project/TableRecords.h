@@ -52,7 +52,7 @@ std::string FieldText(const tables::TGridTable& table, int row, const Field& fie
 void ReadField(TWordReader& in, tables::TGridTable& table, int row, const Field& field);
 
 // A count of rows; a count beyond the words left in the file cannot be
-// met and fails at once as an incomplete file. Negative counts mean none.
+// met and fails at once as an incomplete file; a negative one is refused.
 int ReadCount(TWordReader& in);
 
 // The row's fields separated by TABs.

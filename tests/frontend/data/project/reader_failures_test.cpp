@@ -56,6 +56,63 @@ TEST_F(ReaderFailureTest, WrongWordsAreNamedByLineAndItem) {
     EXPECT_EQ(Table(tbl::kStiffness).Cell(1, 1).GetInt(), 60);
 }
 
+// A negative count is refused where it stands instead of being read as none,
+// which would take the records after it for something else.
+TEST_F(ReaderFailureTest, NegativeCountsAreRefusedByLineAndItem) {
+    struct Case {
+        const char* count;
+        std::string control;  // R2
+        std::string line7;    // replaces the seventh line when not empty
+        int line, item;
+    };
+    const std::string generated = "1 0\t1\t0\t2\t2 0 1 0 0";
+    const std::vector<std::string> lines = {"Negative", generated, "60 6\t6\t0.0001\t180\t12", "0\t60\t1\t5E9", "0",
+                                            "0", "180\t12\t12\t0\t0\t1\t1\t0", "0\t0\t0\t0\t0\t0", "0", "1",
+                                            "4 240", "0.066550926 0.0 32 0.0 60 0", "0.066550926 0.0 32 0.0 60 0",
+                                            "0"};
+    const Case cases[] = {
+        {"NRestr", "1 -5\t1\t0\t2\t2 0 1 0 0", "", 2, 2},
+        {"NStiff", "1 0\t-5\t0\t2\t2 0 1 0 0", "", 2, 3},
+        {"NPYMod", "1 0\t1\t-5\t2\t2 0 1 0 0", "", 2, 4},
+        {"NPYCurves", "1 0\t1\t0\t2\t2 -5 1 0 0", "", 2, 7},
+        {"NumStages", "1 0\t1\t0\t2\t2 0 -5 0 0", "", 2, 8},
+        {"NMEI", "1 0\t1\t0\t2\t2 0 1 -5 0", "", 2, 9},
+        {"NTieback", "1 0\t1\t0\t2\t2 0 1 0 -5", "", 2, 10},
+        {"NDist", "1 0\t1\t0\t1\t0 0 1 0 0", "-5", 7, 1},
+        {"p-y curve points", "1 0\t1\t0\t0\t1 1 1 0 0", "30 -5 1 1", 7, 2},
+        {"M-EI curve points", "1 0\t1\t0\t0\t0 0 1 1 0", "0 60 -5", 7, 3},
+    };
+    auto text = [&](const std::vector<std::string>& file) {
+        std::string joined;
+        for (const std::string& line : file) joined += line + "\r\n";
+        return joined;
+    };
+    auto expected = [](int line, int item) {
+        return "Error on Line " + std::to_string(line) + " Item " + std::to_string(item) +
+               "\nA count of 0 or more was expected but not found.";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::vector<std::string> file = lines;
+        file[1] = c.control;
+        if (!c.line7.empty()) file[6] = c.line7;
+        messages.clear();
+        OpenText(text(file));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], expected(c.line, c.item));
+    }
+    // Counts on lines of their own: concentrated loads, springs, surcharges, layers.
+    for (int line : {5, 6, 9, 10}) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> file = lines;
+        file[static_cast<std::size_t>(line - 1)] = "-5";
+        messages.clear();
+        OpenText(text(file));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], expected(line, 1));
+    }
+}
+
 TEST_F(ReaderFailureTest, AnUnknownSoilTypeIsRefused) {
     OpenText(kHead + "0\t30\t1\t5E9\n30\t60\t1\t5E9\n0\n0\n120\t12\t12\t60\t120\t1\t1\t0\n0\t0\t0\t0\t0\t0\n0\n"
                      "1\n9 240 \n");
