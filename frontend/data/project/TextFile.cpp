@@ -1,6 +1,7 @@
 #include "frontend/data/project/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -26,6 +27,28 @@ fs::path TemporaryName(const fs::path& file) {
     fs::path temp = file;
     temp += ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
     return temp;
+}
+
+// The file a save replaces: symbolic links are followed to the file they
+// name, so a link stays a link and the file behind it is replaced.
+fs::path FileBehindLinks(const fs::path& file) {
+    constexpr int kMaxLinks = 40;  // as the system's own limit on link chains
+    fs::path target = file;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(target, error)) return target;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) Fail("write", file, error.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    Fail("write", file, ELOOP);
+}
+
+// A file that could not be opened for writing is not replaced either; one
+// marked read-only for everyone is refused even where the system would allow it.
+void CheckWritable(const fs::path& file, const fs::path& target, const struct stat& existing) {
+    if (::access(target.c_str(), W_OK) != 0) Fail("write", file, errno);
+    if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail("write", file, EACCES);
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -69,16 +92,23 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 void SaveTextFile(const fs::path& file, std::string_view text) {
+    const fs::path target = FileBehindLinks(file);
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    if (replacing) CheckWritable(file, target, existing);
+
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = TemporaryName(file);
+        temp = TemporaryName(target);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) Fail("write", file, errno);
 
-    bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    // The replaced file's permissions stay: a private file stays private.
+    bool written = (!replacing || ::fchmod(fd, existing.st_mode & 0777) == 0) && WriteAll(fd, text) &&
+                   ::fsync(fd) == 0;
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -88,7 +118,7 @@ void SaveTextFile(const fs::path& file, std::string_view text) {
         ::unlink(temp.c_str());
         Fail("write", file, error);
     }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
         error = errno;
         ::unlink(temp.c_str());
         Fail("write", file, error);

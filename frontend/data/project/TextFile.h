@@ -24,7 +24,9 @@ std::string ReadFileText(const std::filesystem::path& file);
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Writes a temporary file beside the target and renames it over the target
-// only when everything was written; on failure the target is untouched.
+// only when everything was written; on failure the target is untouched. The
+// target keeps its permissions; a symbolic link is followed and the file it
+// names is replaced; a file that may not be written is refused.
 void SaveTextFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace torven::data

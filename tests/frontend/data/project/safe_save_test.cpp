@@ -65,6 +65,42 @@ TEST(SafeSave, ASuccessfulSaveReplacesTheFileWhole) {
     EXPECT_EQ(FilesIn(dir.path()), 1);
 }
 
+// What the saved name is stays what it was: its permissions, a link, or a
+// file that may not be written.
+TEST(SafeSave, TheReplacedFileKeepsWhatItIs) {
+    struct Case {
+        const char* name;
+        fs::perms mode;
+        bool link;        // the saved name is a link to other/wall.tv5d
+        bool refused;
+    };
+    const Case cases[] = {
+        {"private file", fs::perms::owner_read | fs::perms::owner_write, false, false},
+        {"group-readable file", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, false, false},
+        {"read-only file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false, true},
+        {"link to a private file", fs::perms::owner_read | fs::perms::owner_write, true, false},
+        {"link to a read-only file", fs::perms::owner_read, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        torven::test::TempDir dir;
+        fs::create_directory(dir.path() / "other");
+        const fs::path real = dir.Write(c.link ? "other/wall.tv5d" : "wall.tv5d", "previous");
+        fs::permissions(real, c.mode);
+        const fs::path saved = dir.path() / "wall.tv5d";
+        if (c.link) fs::create_symlink("other/wall.tv5d", saved);
+
+        const std::string failure = FailureOf(saved, "new");
+
+        EXPECT_EQ(failure, c.refused ? "Cannot write " + saved.string() + ": Permission denied" : "no failure");
+        EXPECT_EQ(torven::test::ReadText(real), c.refused ? "previous" : "new");
+        EXPECT_EQ(fs::status(real).permissions(), c.mode);
+        EXPECT_EQ(fs::is_symlink(saved), c.link);
+        EXPECT_EQ(FilesIn(dir.path()), 2);
+        EXPECT_EQ(FilesIn(dir.path() / "other"), c.link ? 1 : 0);
+    }
+}
+
 TEST_F(ProjectTest, AFailedSaveReportsTheReasonAndKeepsTheProjectModified) {
     project->FileName = "/nonexistent/dir/wall.tv5d";
     project->SetModified(true);
