@@ -1,10 +1,13 @@
 #include "tools/file_commands.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/project/FileLayout.h"
-#include "frontend/data/project/StageFiles.h"
 #include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/StagedFile.h"
 #include "frontend/data/project/TProgramData.h"
@@ -58,30 +61,47 @@ int Report(std::ostream& err, const fs::path& file, const std::vector<std::strin
     return kExitFileProblem;
 }
 
-// The stage files a conversion works with are not kept, whatever happens.
-class ScratchStageFiles {
+// A folder of this conversion's own for its stage files, removed with
+// everything in it afterwards: files beside the target are never touched.
+class PrivateFolder {
 public:
-    explicit ScratchStageFiles(fs::path dataFile) : dataFile_(std::move(dataFile)) {}
-    ~ScratchStageFiles() {
-        for (int stage = 1; stage <= data::kMaxStages; ++stage) {
-            std::error_code ignored;
-            fs::remove(data::StageFilePath(dataFile_, stage), ignored);
+    PrivateFolder() {
+        std::error_code error;
+        std::string pattern = (fs::temp_directory_path(error) / "torven-convert-XXXXXX").string();
+        if (error || ::mkdtemp(pattern.data()) == nullptr) {
+            throw data::FileError("Cannot create a folder for the stage files in " + pattern + ": " +
+                                  std::strerror(errno));
         }
+        path_ = pattern;
     }
-    ScratchStageFiles(const ScratchStageFiles&) = delete;
-    ScratchStageFiles& operator=(const ScratchStageFiles&) = delete;
+    ~PrivateFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
 
 private:
-    fs::path dataFile_;
+    fs::path path_;
 };
 
-// A staged file is cut into stage files under the new name, those are
-// brought to the current layout and joined again.
-void WriteStaged(TProgramData& project, const fs::path& old, int variant, std::vector<std::string>& messages) {
-    const ScratchStageFiles scratch(project.FileName);
-    data::SplitStagedFile(project, old);
-    if (variant != data::kCurrentVariant) data::ConvertStageFiles(project, data::StageLayoutOfVariant(variant));
-    if (messages.empty()) project.AssembleStagedFile(project.FileName, project.FileName);
+// A staged file is cut into stage files in a private folder; every stage is
+// read and rewritten in the current layout before the target is written.
+void WriteStaged(TProgramData& project, const fs::path& old, const fs::path& target, int variant,
+                 std::vector<std::string>& messages) {
+    const PrivateFolder scratch;
+    project.FileName = scratch.path() / target.filename();
+    const std::vector<int> firstLines = data::SplitStagedFile(project, old);
+    if (static_cast<int>(firstLines.size()) < project.NumStages) {
+        messages.push_back(data::MissingStagesMessage(project.NumStages, static_cast<int>(firstLines.size())));
+        return;
+    }
+    data::ConvertStageFiles(project, data::StageLayoutOfVariant(variant), firstLines);
+    if (!messages.empty()) return;
+    data::SaveTextFile(target, data::StagedFileText(project.FileName, project.NumStages));
+    project.FileName = target;
 }
 
 int Convert(const Usage& usage, tables::TableSet& tables, std::ostream& out, std::ostream& err) {
@@ -97,11 +117,11 @@ int Convert(const Usage& usage, tables::TableSet& tables, std::ostream& out, std
     auto project = TProgramData::CreateFromFile(tables, old, variant, Collecting(messages));
     if (!messages.empty()) return Report(err, old, messages);
 
-    project->FileName = target;
     if (project->NumStages > 1) {
-        WriteStaged(*project, old, variant, messages);
+        WriteStaged(*project, old, target, variant, messages);
         if (!messages.empty()) return Report(err, old, messages);
     } else {
+        project->FileName = target;
         project->WriteInputFile();
     }
     out << "converted " << old.string() << " (variant " << variant << ", " << project->NumStages

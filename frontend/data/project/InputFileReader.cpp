@@ -62,9 +62,9 @@ std::optional<std::string> ReadInputFile(TProgramData& p, const std::filesystem:
     return failure;
 }
 
-std::optional<std::string> ReadStageFile(TProgramData& p, const std::filesystem::path& file) {
+std::optional<std::string> ReadStageFile(TProgramData& p, const std::filesystem::path& file, int firstLine) {
     const auto failure = Trapped([&] {
-        TWordReader in = TWordReader::Create(file);
+        TWordReader in = TWordReader::Create(file, firstLine);
         // Stages 2 to 5 carry a stage caption, not the project's title.
         std::string title = in.ReadLine();
         if (!title.starts_with(kStageTitle)) p.Title = std::move(title);

@@ -16,7 +16,8 @@ class TProgramData;
 // defaults and the project is unmodified.
 std::optional<std::string> ReadInputFile(TProgramData& project, const std::filesystem::path& file, int variant);
 
-// A stage file in the layout the project's layout flags name.
-std::optional<std::string> ReadStageFile(TProgramData& project, const std::filesystem::path& file);
+// A stage file in the layout the project's layout flags name; messages count
+// lines from firstLine.
+std::optional<std::string> ReadStageFile(TProgramData& project, const std::filesystem::path& file, int firstLine = 1);
 
 }  // namespace torven::data

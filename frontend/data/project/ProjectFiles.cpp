@@ -1,5 +1,8 @@
 #include "frontend/data/project/ProjectFiles.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frontend/data/project/FileLayout.h"
 #include "frontend/data/project/StageFiles.h"
 #include "frontend/data/project/StageOperations.h"
@@ -17,10 +20,20 @@ std::unique_ptr<TProgramData> OpenProject(tables::TableSet& tables, const fs::pa
     ShowStage(*project);
     if (project->NumStages == 1) return project;
     try {
-        SplitStagedFile(*project, file);
+        const std::vector<int> firstLines = SplitStagedFile(*project, file);
+        const int held = static_cast<int>(firstLines.size());
+        if (held < project->NumStages) {
+            // The project holds what the file holds.
+            project->Callbacks().Inform(MissingStagesMessage(project->NumStages, held));
+            project->NumStages = std::max(held, 1);
+            if (project->NumStages == 1) DeleteStageFiles(file, 1, 1);
+            ShowStage(*project);
+        }
         // Stage files cut from an older file are in its layout: the layout the
         // file was read in, which is the extension's unless the user chose another.
-        if (variant != kCurrentVariant) ConvertStageFiles(*project, StageLayoutOfVariant(variant));
+        if (project->NumStages > 1 && variant != kCurrentVariant) {
+            ConvertStageFiles(*project, StageLayoutOfVariant(variant), firstLines);
+        }
     } catch (const FileError& error) {
         project->Callbacks().Inform(error.what());
     }

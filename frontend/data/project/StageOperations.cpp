@@ -33,10 +33,10 @@ void SaveCurrentStage(TProgramData& p) {
     p.WriteStageFile();
 }
 
-bool LoadCurrentStage(TProgramData& p) {
+bool LoadCurrentStage(TProgramData& p, int firstLine) {
     NameStageFile(p);
     if (!fs::exists(p.StageFileName)) return true;
-    const auto failure = ReadStageFile(p, p.StageFileName);
+    const auto failure = ReadStageFile(p, p.StageFileName, firstLine);
     if (failure) p.Callbacks().Inform(*failure);
     return !failure;
 }
@@ -102,13 +102,14 @@ StageLayoutFlags StageLayoutOfVariant(int variant) {
 
 StageLayoutFlags StageLayoutOf(const fs::path& dataFile) { return StageLayoutOfVariant(VariantForFile(dataFile)); }
 
-bool ConvertStageFiles(TProgramData& p, StageLayoutFlags older) {
+bool ConvertStageFiles(TProgramData& p, StageLayoutFlags older, std::span<const int> firstLines) {
     const int stages = p.NumStages;
     bool clean = true;
     for (int stage = 1; stage <= stages; ++stage) {
         p.CurrentStage = stage;
         SetLayoutFlags(p, older);
-        clean = LoadCurrentStage(p) && clean;
+        const std::size_t index = static_cast<std::size_t>(stage - 1);
+        clean = LoadCurrentStage(p, index < firstLines.size() ? firstLines[index] : 1) && clean;
         p.NumStages = stages;
         SaveCurrentStage(p);
         p.Callbacks().ShowStatus(StageStatusText(stage));

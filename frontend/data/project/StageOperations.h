@@ -4,6 +4,7 @@
 // and status texts go through the project's callbacks. Writing failures
 // throw FileError and abandon the operation.
 #include <filesystem>
+#include <span>
 
 namespace torven::data {
 
@@ -18,8 +19,8 @@ void SaveCurrentStage(TProgramData& project);
 
 // Reads the current stage's file into the tables when it exists; a read
 // failure is told through inform, the values read before it stay and the
-// result is false.
-bool LoadCurrentStage(TProgramData& project);
+// result is false. Messages count lines from firstLine.
+bool LoadCurrentStage(TProgramData& project, int firstLine = 1);
 
 // Saves the current stage and shows stage n, keeping the modified state.
 void SwitchStage(TProgramData& project, int stage);
@@ -44,7 +45,9 @@ StageLayoutFlags StageLayoutOf(const std::filesystem::path& dataFile);
 
 // Rewrites every stage file from the older layout in the current one, then
 // shows stage 1 again. Returns false when a stage file failed to read.
-bool ConvertStageFiles(TProgramData& project, StageLayoutFlags older);
+// firstLines, when given, are the stages' first lines in the staged file they
+// were cut from, so read errors name the lines of that file.
+bool ConvertStageFiles(TProgramData& project, StageLayoutFlags older, std::span<const int> firstLines = {});
 bool ConvertStageFiles(TProgramData& project, const std::filesystem::path& dataFile);
 
 }  // namespace torven::data

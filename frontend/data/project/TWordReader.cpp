@@ -31,7 +31,7 @@ std::string reading::ItemMessage(int line, int item, std::string_view detail) {
     return "Error on Line " + std::to_string(line) + " Item " + std::to_string(item) + "\n" + std::string(detail);
 }
 
-TWordReader::TWordReader(std::string_view text) {
+TWordReader::TWordReader(std::string_view text, int firstLine) : firstLine_(firstLine) {
     for (std::string& line : SplitLines(text)) {
         std::vector<std::string> words = SplitWords(line);
         lines_.push_back({std::move(line), std::move(words)});
@@ -40,9 +40,11 @@ TWordReader::TWordReader(std::string_view text) {
     for (std::size_t i = lines_.size(); i-- > 0;) wordsFrom_[i] = wordsFrom_[i + 1] + lines_[i].words.size();
 }
 
-TWordReader TWordReader::Create(const std::filesystem::path& file) { return TWordReader(ReadFileText(file)); }
+TWordReader TWordReader::Create(const std::filesystem::path& file, int firstLine) {
+    return TWordReader(ReadFileText(file), firstLine);
+}
 
-TWordReader TWordReader::FromText(std::string_view text) { return TWordReader(text); }
+TWordReader TWordReader::FromText(std::string_view text) { return TWordReader(text, 1); }
 
 int TWordReader::WordCount() const { return AtEnd() ? 0 : static_cast<int>(lines_[line_].words.size()); }
 
@@ -59,7 +61,7 @@ TWordReader::Word TWordReader::NextWord() {
     }
     if (AtEnd()) throw ReadFailure(std::string(reading::kIncomplete));
     const int item = static_cast<int>(word_) + 1;
-    last_ = {&lines_[line_].words[word_++], static_cast<int>(line_) + 1, item};
+    last_ = {&lines_[line_].words[word_++], static_cast<int>(line_) + firstLine_, item};
     return last_;
 }
 

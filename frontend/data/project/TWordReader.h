@@ -28,7 +28,9 @@ std::string ItemMessage(int line, int item, std::string_view detail);
 class TWordReader {
 public:
     // Reads the whole file; failures are FileErrors with the system's reason.
-    static TWordReader Create(const std::filesystem::path& file);
+    // Messages count lines from firstLine: a stage cut from a staged file
+    // names the line of that file.
+    static TWordReader Create(const std::filesystem::path& file, int firstLine = 1);
     static TWordReader FromText(std::string_view text);
 
     bool AtEnd() const { return line_ == lines_.size(); }
@@ -57,7 +59,7 @@ private:
         int item;
     };
 
-    explicit TWordReader(std::string_view text);
+    TWordReader(std::string_view text, int firstLine);
     // Lines without words are passed over, as the engine's reads do.
     Word NextWord();
 
@@ -65,6 +67,7 @@ private:
     std::vector<std::size_t> wordsFrom_;  // words in lines i..end
     std::size_t line_ = 0;
     std::size_t word_ = 0;
+    int firstLine_ = 1;
     Word last_{nullptr, 0, 0};
 };
 

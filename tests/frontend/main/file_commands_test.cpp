@@ -1,6 +1,7 @@
 // The runner's --convert and --new commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -75,6 +76,74 @@ TEST(FileCommands, ConvertKeepsEveryStageAndLeavesNoStageFiles) {
     EXPECT_TRUE(text.ends_with("1\t-5\r\n2\r\n"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "old"), fs::directory_iterator()), 1);
     EXPECT_FALSE(fs::exists(dir.path() / "new.st1") || fs::exists(dir.path() / "new.st2"));
+}
+
+std::vector<std::string> FilesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Stage files beside the target belong to another project: a conversion works
+// on stage files of its own elsewhere and leaves them as they are.
+TEST(FileCommands, ConvertNeverTouchesStageFilesBesideTheTarget) {
+    const std::string staged30 = Version30("Old wall", 2, 1) + Version30(" Stage No : 2", 2, 2);
+    torven::test::TempDir source;
+    const fs::path older = source.Write("staged.tvd", staged30);
+    const fs::path current = source.path() / "staged.tv5d";
+    ASSERT_EQ(RunCommand({"--convert", older.string(), current.string()}).status, kExitOk);
+    for (const fs::path& old : {older, current}) {
+        SCOPED_TRACE(old.filename().string());
+        torven::test::TempDir dir;
+        for (int n = 1; n <= 5; ++n) dir.Write("new.st" + std::to_string(n), "another project");
+
+        const Outcome outcome = RunCommand({"--convert", old.string(), (dir.path() / "new.tv5d").string()});
+
+        ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
+        EXPECT_EQ(FilesIn(dir.path()),
+                  (std::vector<std::string>{"new.st1", "new.st2", "new.st3", "new.st4", "new.st5", "new.tv5d"}));
+        for (int n = 1; n <= 5; ++n) EXPECT_EQ(ReadText(dir.path() / ("new.st" + std::to_string(n))), "another project");
+        EXPECT_EQ(ReadText(dir.path() / "new.tv5d"), ReadText(current));
+    }
+}
+
+// Every stage is read before anything is written; a failure names the line of
+// the file the user has.
+TEST(FileCommands, ConvertRefusesAStagedFileWithABadStage) {
+    torven::test::TempDir dir;
+    const fs::path good = dir.path() / "good.tv5d";
+    const std::string staged30 = Version30("Old wall", 2, 1) + Version30(" Stage No : 2", 2, 2);
+    ASSERT_EQ(RunCommand({"--convert", dir.Write("good.tvd", staged30).string(), good.string()}).status, kExitOk);
+    auto damagedSecondStage = [](std::string text) {
+        const std::size_t second = text.find("0\t40\t1\t5E9", text.find(" Stage No : 2"));
+        return text.replace(second, 10, "0\t40\t1\tfive");
+    };
+    const std::string floatExpected = "A floating point number was expected but not found.";
+    struct Case {
+        const char* name;
+        std::string file, text, message;
+    };
+    const Case cases[] = {
+        {"current layout, stage 2 damaged", "bad.tv5d", damagedSecondStage(ReadText(good)),
+         "Error on Line 24 Item 4\n" + floatExpected},
+        {"older layout, stage 2 damaged", "bad.tvd", damagedSecondStage(staged30),
+         "Error on Line 20 Item 4\n" + floatExpected},
+        {"two stages announced, one held", "short.tvd", Version30("Old wall", 2, 1),
+         "The data file announces 2 stages but holds 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        torven::test::TempDir work;
+        const fs::path old = work.Write(c.file, c.text);
+        const fs::path target = work.path() / "new.tv5d";
+
+        const Outcome outcome = RunCommand({"--convert", old.string(), target.string()});
+
+        EXPECT_EQ(outcome.status, kExitFileProblem);
+        EXPECT_EQ(outcome.err, "torven-run: " + old.string() + ": " + c.message + "\n");
+        EXPECT_EQ(FilesIn(work.path()), std::vector<std::string>{c.file});
+    }
 }
 
 TEST(FileCommands, AFileTheReaderCannotReadIsReportedAndNothingWritten) {

@@ -160,9 +160,63 @@ TEST_F(StageTest, StageFilesLeftByAnotherProjectAreNotTakenOver) {
     EXPECT_EQ(SplitLines(ReadText(Stage(1))).front(), "Staged wall");
     EXPECT_EQ(StiffnessShown(), 5e9L);
     EXPECT_FALSE(fs::exists(Stage(4)));
+}
 
-    SaveProjectAs(*project, File("other.tv5d"));
-    EXPECT_FALSE(fs::exists(Stage(5, "other.tv5d")));
+// Moving the stage files to a name whose stage files another project holds
+// would replace them: Save As is refused before anything is written.
+TEST_F(StageTest, SaveAsNeverReplacesAnotherProjectsStageFiles) {
+    ChangeStageCount(*project, 2);
+    SaveProject(*project);
+    for (int stage : {1, 2, 5}) {
+        SCOPED_TRACE(stage);
+        const fs::path foreign = dir.Write("other.st" + std::to_string(stage), "other project");
+        try {
+            SaveProjectAs(*project, File("other.tv5d"));
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot save " + File("other.tv5d").string() +
+                                                     " as a staged project: " + foreign.string() +
+                                                     " already exists and belongs to another project. Choose "
+                                                     "another name or move that file.");
+        }
+        EXPECT_EQ(ReadText(foreign), "other project");
+        EXPECT_FALSE(fs::exists(File("other.tv5d")));
+        EXPECT_EQ(project->FileName, File("wall.tv5d"));
+        EXPECT_TRUE(fs::exists(Stage(1)) && fs::exists(Stage(2)));
+        fs::remove(foreign);
+    }
+    // Another extension of the project's own name shares its stage files.
+    SaveProjectAs(*project, File("wall.tv4d"));
+    EXPECT_TRUE(fs::exists(Stage(1)) && fs::exists(Stage(2)));
+}
+
+// A file whose control record announces more stages than it marks opens
+// with the stages it holds, and says so.
+TEST_F(StageTest, AFileHoldingFewerStagesThanItAnnouncesSaysSo) {
+    struct Case {
+        int announced;
+        int held;
+    };
+    const std::string stage = "1 0\t1\t0\t2\t2 0 ANNOUNCED 0 0\r\n60 6\t10\t0.0001\t120\t12\r\n0\t60\t1\t5E9\r\n0\r\n0\r\n"
+                              "120\t12\t12\t0\t0\t1\t1\t0\r\n0\t0\t0\t0\t0\t0\r\n0\r\n0\r\n";
+    for (const Case c : {Case{2, 1}, Case{4, 2}}) {
+        SCOPED_TRACE(c.announced);
+        std::string control = stage;
+        control.replace(control.find("ANNOUNCED"), 9, std::to_string(c.announced));
+        std::string text;
+        for (int n = 1; n <= c.held; ++n) {
+            text += (n == 1 ? std::string("Staged wall") : " Stage No : " + std::to_string(n)) + "\r\n" + control +
+                    std::to_string(n) + "\r\n";
+        }
+        messages.clear();
+        project = OpenProject(tables, dir.Write("short.tv5d", text), 1, callbacks);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "The data file announces " + std::to_string(c.announced) + " stages but holds " +
+                                   std::to_string(c.held) + ".");
+        EXPECT_EQ(project->NumStages, c.held);
+        EXPECT_EQ(fs::exists(Stage(1, "short.tv5d")), c.held > 1);
+        EXPECT_FALSE(fs::exists(Stage(c.held + 1, "short.tv5d")));
+    }
 }
 
 TEST_F(StageTest, SaveAsMovesTheStageFilesAndLeavesTheOldDataFile) {
