@@ -50,6 +50,9 @@ EngineRunResult RunEngine(const std::filesystem::path& dataFile,
                           const std::filesystem::path& engineDirectory) {
     EngineRunResult result;
     result.paths = RunPathsFor(dataFile);
+    if (const auto problem = ReservedNameProblem(result.paths)) {
+        return Fail(result, RunStatus::DataFileUnreadable, *problem);
+    }
     if (!IsReadableFile(result.paths.data)) {
         return Fail(result, RunStatus::DataFileUnreadable,
                     "Cannot read the data file " + result.paths.data.string());

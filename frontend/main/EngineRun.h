@@ -13,7 +13,7 @@ inline constexpr int kEngineHandshake = 14;
 
 enum class RunStatus {
     Ok,                  // the engine ran; its own errors are in the report
-    DataFileUnreadable,
+    DataFileUnreadable,  // missing, unreadable, or named as a file the run writes
     RunFileNotWritten,   // the data file's directory cannot be entered or written
     EngineNotLoadable,   // library missing, not loadable or without the entry
     EntryRefused,        // the entry answered something other than 0

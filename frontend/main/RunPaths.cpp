@@ -1,6 +1,39 @@
 #include "frontend/main/RunPaths.h"
 
+#include <system_error>
+#include <utility>
+
+#include "frontend/main/RunFile.h"
+
 namespace torven::run {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files the run and the engine write into the data file's directory.
+struct WrittenName {
+    const char* name;
+    const char* role;
+};
+constexpr WrittenName kWrittenNames[] = {
+    {kRunFileName, "run file"},
+    {"KESTRA.001", "earth-pressure scratch file"},
+    {"SOILDATA", "p-y curve scratch file"},
+    {"debug.dat", "debug file"},
+};
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    return a == b || fs::equivalent(a, b, error);
+}
+
+std::string Problem(const RunPaths& paths, const std::string& role) {
+    return "Cannot run " + paths.data.string() + ": the analysis writes its " + role +
+           " under that name. Give the data file another name.";
+}
+
+}  // namespace
 
 RunPaths RunPathsFor(const std::filesystem::path& dataFile) {
     const auto data = std::filesystem::absolute(dataFile).lexically_normal();
@@ -8,6 +41,18 @@ RunPaths RunPathsFor(const std::filesystem::path& dataFile) {
         return std::filesystem::path(data).replace_extension(extension);
     };
     return {data, withExtension(".tv5o"), withExtension(".tv5p"), withExtension(".tv5r")};
+}
+
+std::optional<std::string> ReservedNameProblem(const RunPaths& paths) {
+    for (const WrittenName& written : kWrittenNames) {
+        if (paths.data.filename() == written.name) return Problem(paths, written.role);
+    }
+    const std::pair<const fs::path*, const char*> outputs[] = {
+        {&paths.report, "report"}, {&paths.plot, "plot data file"}, {&paths.monitor, "iteration monitor file"}};
+    for (const auto& [output, role] : outputs) {
+        if (SameFile(paths.data, *output)) return Problem(paths, role);
+    }
+    return std::nullopt;
 }
 
 }  // namespace torven::run

@@ -82,6 +82,33 @@ TEST_F(EngineRunTest, FailuresRestoreTheDirectoryAndRemoveTheRunFile) {
     }
 }
 
+// A data file named as a file the run writes would be deleted or truncated
+// before the engine read it: it is refused before anything is written.
+TEST_F(EngineRunTest, ADataFileNamedAsAFileTheRunWritesIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"names.dat", "run file"},
+        {"KESTRA.001", "earth-pressure scratch file"},
+        {"SOILDATA", "p-y curve scratch file"},
+        {"debug.dat", "debug file"},
+        {"wall.tv5o", "report"},
+        {"wall.tv5p", "plot data file"},
+        {"wall.tv5r", "iteration monitor file"},
+    };
+    for (const auto& [name, role] : cases) {
+        SCOPED_TRACE(name);
+        torven::test::TempDir dir;
+        const fs::path file = dir.Write(name, "title\n");
+
+        const EngineRunResult result = RunEngine(file, kFakeEngineDir);
+
+        EXPECT_EQ(result.status, RunStatus::DataFileUnreadable);
+        EXPECT_EQ(result.message, "Cannot run " + file.string() + ": the analysis writes its " + role +
+                                      " under that name. Give the data file another name.");
+        EXPECT_EQ(torven::test::ReadText(file), "title\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+}
+
 TEST_F(EngineRunTest, DirectoryAsDataFileIsUnreadable) {
     EXPECT_EQ(RunEngine(data.path(), kFakeEngineDir).status, RunStatus::DataFileUnreadable);
 }
