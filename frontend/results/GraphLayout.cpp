@@ -21,11 +21,12 @@ GraphLayout LayOut(const LayoutInput& in) {
         plot.top = h / 2 + py / 4;
         plot.bottom = in.height - 2 * h - py / 8 - h / 8;
     }
-    if (in.title == TitlePlace::Top) plot.top += h / 8 + h;
-    if (in.title == TitlePlace::Bottom) plot.bottom -= h;
+    if (in.title == TitlePlace::Top) plot.top += in.printedPage ? py / 4 : h / 8 + h;
+    if (in.title == TitlePlace::Bottom) plot.bottom -= in.printedPage ? py / 2 : h;
     if (in.showLayers) {
-        out.strip = {plot.right - px + px / 5, plot.top, plot.right, plot.bottom};
-        plot.right -= px;
+        const int strip = in.stripWidth > 0 ? in.stripWidth : px;
+        out.strip = {plot.right - strip + strip / 5, plot.top, plot.right, plot.bottom};
+        plot.right -= strip;
     }
 
     out.panels.fill(plot);

@@ -29,6 +29,11 @@ struct LayoutInput {
     TitlePlace title = TitlePlace::None;
     bool showLayers = false;
     bool showThree = false;
+    // A printed page keeps a quarter inch for a title at the top and half an
+    // inch for one at the bottom instead of the text height.
+    bool printedPage = false;
+    // Width of the soil strip's room; 0 is one inch (a bitmap keeps half an inch).
+    int stripWidth = 0;
 };
 
 struct GraphLayout {

@@ -39,6 +39,8 @@ public:
     void SetPointCount(int count, LineList list = LineList::Main);
     // The point count of the list's line 0 (0 without lines).
     int PointCount(LineList list = LineList::Main) const;
+    // A graph has data when it has a line and its line 0 more than one point.
+    bool HasData() const { return LineCount() > 0 && PointCount() > 1; }
     TFloatPoint& Point(int line, int point, LineList list = LineList::Main);
     const TFloatPoint& Point(int line, int point, LineList list = LineList::Main) const;
 

@@ -229,6 +229,11 @@ TEST(GraphLayout, PlotStripAndPanelsFollowTheTextHeightAndResolution) {
     EXPECT_EQ(LayOut(in).plot.top, 32 + 18);
     in.title = TitlePlace::Bottom;
     EXPECT_EQ(LayOut(in).plot.bottom, 554 - 16);
+    // A printed page keeps a quarter inch above and half an inch below.
+    in.printedPage = true;
+    EXPECT_EQ(LayOut(in).plot.bottom, 554 - 48);
+    in.title = TitlePlace::Top;
+    EXPECT_EQ(LayOut(in).plot.top, 32 + 24);
 
     in = {};
     in.width = 800;
@@ -238,6 +243,12 @@ TEST(GraphLayout, PlotStripAndPanelsFollowTheTextHeightAndResolution) {
     out = LayOut(in);
     EXPECT_EQ(out.plot.right, 672);
     EXPECT_EQ(out.strip, (PixelRect{691, 46, 768, 568}));
+
+    in.stripWidth = 48;  // a bitmap's half inch
+    out = LayOut(in);
+    EXPECT_EQ(out.plot.right, 720);
+    EXPECT_EQ(out.strip, (PixelRect{729, 46, 768, 568}));
+    in.stripWidth = 0;
 
     in.showLayers = false;
     in.showThree = true;
