@@ -1,0 +1,303 @@
+#include "frontend/results/paint/PlotPainter.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/results/GraphStyle.h"
+#include "frontend/results/TGraphPlot.h"
+#include "frontend/results/UnitSymbols.h"
+#include "frontend/results/paint/SoilPatterns.h"
+
+namespace torven::results {
+
+namespace {
+
+constexpr double kBaseFontPoints = 10;   // the text size at SizeFont 10
+constexpr double kLayerNamePoints = 10;  // names in the soil strip
+const char* const kFontFamily = "Times New Roman";
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QFont SerifFont(double points, bool bold) {
+    QFont font(kFontFamily);
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(std::max(1.0, points));
+    font.setBold(bold);
+    return font;
+}
+
+QColor LineColour(int listedIndex) { return QColor::fromRgb(PaletteRgb(listedIndex)); }
+
+QPolygon Marker(int lineIndex, QPoint at, int px, int py) {
+    QPolygon polygon;
+    for (const auto& [dx, dy] : MarkerCorners(lineIndex, px, py)) polygon << at + QPoint(dx, dy);
+    if (!polygon.isEmpty()) polygon << polygon.first();
+    return polygon;
+}
+
+void CentredText(QPainter& painter, const QRect& rect, const QString& text) {
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextDontClip, text);
+}
+
+// Text turned a quarter to the left, centred on (cx, cy).
+void UpwardText(QPainter& painter, int cx, int cy, int height, const QString& text) {
+    painter.save();
+    painter.translate(cx, cy);
+    painter.rotate(-90);
+    const int width = painter.fontMetrics().horizontalAdvance(text) + height;
+    CentredText(painter, QRect(-width / 2, -height / 2, width, height), text);
+    painter.restore();
+}
+
+struct AxisCaption {
+    const std::string& caption;
+    const std::string& units;
+};
+
+AxisCaption XCaptionOf(const TGraphPlot& graph, int panel) {
+    if (panel == 1) return {graph.XCaption2, graph.XUnits2};
+    if (panel == 2) return {graph.XCaption3, graph.XUnits3};
+    return {graph.XCaption, graph.XUnits};
+}
+
+const LineList kPanelLists[] = {LineList::Main, LineList::Second, LineList::Third};
+
+}  // namespace
+
+PlotPainter::PlotPainter(const TGraphPlot& graph, const PanelRanges& ranges) : graph_(graph), ranges_(ranges) {}
+
+QFont PlotPainter::TextFont(const TGraphPlot& graph, bool bold) {
+    return SerifFont(kBaseFontPoints * graph.SizeFont / 10.0, bold);
+}
+
+int PlotPainter::TextHeight(const TGraphPlot& graph, const QPaintDevice& device) {
+    return QFontMetrics(TextFont(graph, false), &device).height();
+}
+
+GraphLayout PlotPainter::LayOut(const QPaintDevice& device, QSize area, PlotOutput output) const {
+    LayoutInput in;
+    in.width = area.width();
+    in.height = area.height();
+    in.px = device.logicalDpiX();
+    in.py = device.logicalDpiY();
+    in.textHeight = TextHeight(graph_, device);
+    in.xOnTop = graph_.XOnTop;
+    in.title = graph_.Title.empty() ? TitlePlace::None : graph_.TitleAtTop ? TitlePlace::Top : TitlePlace::Bottom;
+    in.showLayers = graph_.ShowLayers && graph_.LineCount(LineList::Layer) > 0;
+    in.showThree = graph_.ShowThree;
+    in.printedPage = output == PlotOutput::Print;
+    in.stripWidth = output == PlotOutput::Bitmap ? in.px / 2 : 0;
+    return results::LayOut(in);
+}
+
+GraphLayout PlotPainter::Paint(QPainter& painter, const QRect& area, const PlotPaintOptions& options) const {
+    const GraphLayout layout = LayOut(*painter.device(), area.size(), options.output);
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::white);
+    if (layout.paintable) {
+        // Crisp frame, ticks and grid; smooth lines and markers.
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        const int panels = graph_.ShowThree ? 3 : 1;
+        PaintTitles(painter, area.size(), layout, panels);
+        for (int p = 0; p < panels; ++p) PaintAxes(painter, layout.panels[p], ranges_[p]);
+        if (graph_.HasData())
+            for (int p = 0; p < panels; ++p) PaintLines(painter, layout.panels[p], ranges_[p], p);
+        if (options.legendOnPage) PaintPageLegend(painter, area.size(), layout, options);
+        if (graph_.ShowLayers && graph_.LineCount(LineList::Layer) > 0)
+            PaintSoilStrip(painter, layout, options.output);
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(Qt::NoBrush);
+        for (int p = 0; p < panels; ++p) painter.drawRect(RectOf(layout.panels[p]).adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
+    return layout;
+}
+
+void PlotPainter::PaintTitles(QPainter& painter, QSize area, const GraphLayout& layout, int panels) const {
+    const int h = TextHeight(graph_, *painter.device());
+    const bool titleShown = !graph_.Title.empty();
+    painter.setPen(Qt::black);
+    painter.setFont(TextFont(graph_, true));
+
+    // The x title sits at the x axis's edge, inside a graph title on that edge.
+    const int inset = titleShown && graph_.TitleAtTop == graph_.XOnTop ? h / 8 + h : 0;
+    const int top = graph_.XOnTop ? inset : area.height() - inset - h;
+    for (int p = 0; p < panels; ++p) {
+        const AxisCaption x = XCaptionOf(graph_, p);
+        const QRect span = panels == 1 ? QRect(0, top, area.width(), h)
+                                       : QRect(layout.panels[p].left, top,
+                                               layout.panels[p].right - layout.panels[p].left, h);
+        CentredText(painter, span, Text(AxisTitle(x.caption, x.units, graph_.Units())));
+    }
+    if (titleShown)
+        CentredText(painter, QRect(0, graph_.TitleAtTop ? 0 : area.height() - h, area.width(), h), Text(graph_.Title));
+    UpwardText(painter, h / 2, (layout.plot.top + layout.plot.bottom) / 2, h,
+               Text(AxisTitle(graph_.YCaption, graph_.YUnits, graph_.Units())));
+}
+
+void PlotPainter::PaintAxes(QPainter& painter, const PixelRect& r, const DataRanges& ranges) const {
+    const QPaintDevice& device = *painter.device();
+    const int h = TextHeight(graph_, device);
+    const int px = device.logicalDpiX(), py = device.logicalDpiY();
+    const auto xSteps = StepsFor(ranges.x, std::abs(r.right - r.left), h);
+    const auto ySteps = StepsFor(ranges.y, std::abs(r.bottom - r.top), h);
+    if (!xSteps || !ySteps) return;
+
+    painter.setFont(TextFont(graph_, false));
+    const QPen tickPen(Qt::black, 0);
+    const QPen gridPen(QColor(0x80, 0x80, 0x80), 0, Qt::DotLine);
+    const int tick = std::max(2, px / 16);
+    const bool top = graph_.XOnTop;
+    const int xEdge = top ? r.top : r.bottom;
+    for (const Tick& t : TicksOf(ranges.x, *xSteps)) {
+        const int x = XPixel(t.value, ranges.x, r);
+        painter.setPen(tickPen);
+        painter.drawLine(x, xEdge, x, top ? xEdge + tick : xEdge - tick);
+        if (!t.major) continue;
+        painter.setPen(gridPen);
+        painter.drawLine(x, r.top, x, r.bottom);
+        painter.setPen(tickPen);
+        const QString label = Text(TickLabel(t.value));
+        const int width = painter.fontMetrics().horizontalAdvance(label) + h;
+        CentredText(painter, QRect(x - width / 2, top ? r.top - py / 32 - h : r.bottom + py / 16, width, h), label);
+    }
+    for (const Tick& t : TicksOf(ranges.y, *ySteps)) {
+        const int y = YPixel(t.value, ranges.y, r, top);
+        painter.setPen(tickPen);
+        painter.drawLine(r.left, y, r.left + tick, y);
+        if (!t.major) continue;
+        painter.setPen(gridPen);
+        painter.drawLine(r.left, y, r.right, y);
+        painter.setPen(tickPen);
+        UpwardText(painter, r.left - px / 32 - h / 2, y, h, Text(TickLabel(t.value)));
+    }
+}
+
+void PlotPainter::PaintLines(QPainter& painter, const PixelRect& r, const DataRanges& ranges, int panel) const {
+    const QPaintDevice& device = *painter.device();
+    const int px = device.logicalDpiX(), py = device.logicalDpiY();
+    const LineList list = kPanelLists[panel];
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(RectOf(r));
+    painter.setBrush(Qt::NoBrush);
+    const int width = (int(std::lround(px / 300.0)) + 1) * std::max(1, graph_.WidthLine);
+    for (int i = 0; i < graph_.LineCount() && i < graph_.LineCount(list); ++i) {
+        // The panels follow the main line's flags.
+        const TLine& main = graph_.Line(i);
+        if (!main.Listed || !main.Active) continue;
+        const QColor colour = LineColour(ListedIndex(graph_, i));
+        QPolygon polyline;
+        for (const TFloatPoint& point : graph_.Line(i, list).Points)
+            polyline << PixelOf(point.X, point.Y, ranges, r, graph_.XOnTop);
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(polyline);
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (int k : MarkerStations(int(polyline.size()), graph_.Markers))
+            painter.drawPolyline(Marker(i, polyline[k], px, py));
+    }
+    painter.restore();
+}
+
+void PlotPainter::PaintSoilStrip(QPainter& painter, const GraphLayout& layout, PlotOutput output) const {
+    const QRect strip = RectOf(layout.strip);
+    const PixelRect& depthEdges = layout.strip;
+    const AxisRange& depth = ranges_[0].y;
+    auto depthPixel = [&](long double y) { return YPixel(y, depth, depthEdges, graph_.XOnTop); };
+    auto depthOf = [&](int index) {
+        const TLine& line = graph_.Line(index, LineList::Layer);
+        return line.Points.empty() ? 0.0L : line.Points.front().Y;
+    };
+    const double scale = output != PlotOutput::Screen ? SoilPatternScale(painter.device()->logicalDpiX()) : 1.0;
+    const int layerLines = graph_.LineCount(LineList::Layer);
+    const int layers = std::clamp(graph_.WallLineCount, 0, layerLines);
+    const bool wall = graph_.ShowWall && layerLines >= layers + 2;
+    const int fifth = strip.width() / 5;
+    const int freeBottom = wall ? depthPixel(depthOf(layers + 1)) : strip.top();
+
+    painter.save();
+    painter.setClipRect(strip);
+    painter.fillRect(strip, Qt::white);
+    painter.setFont(SerifFont(kLayerNamePoints, false));
+    int top = strip.top();
+    for (int i = 0; i < layers; ++i) {
+        const TLine& line = graph_.Line(i, LineList::Layer);
+        const int code = line.Points.empty() ? 0 : int(std::lround(double(line.Points.front().X)));
+        const int bottom = depthPixel(depthOf(i));
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(SoilBrush(code, scale));
+        if (!wall) {
+            const QRect box(QPoint(strip.left(), top), QPoint(strip.right(), bottom));
+            painter.drawRect(box);
+            painter.setBackgroundMode(Qt::OpaqueMode);
+            painter.setBackground(Qt::white);
+            CentredText(painter, box, Text(line.Name).trimmed());
+            painter.setBackgroundMode(Qt::TransparentMode);
+        } else {
+            // Backfill side over the whole layer, excavation side below the free height.
+            painter.drawRect(QRect(QPoint(strip.left(), top), QPoint(strip.left() + 2 * fifth, bottom)));
+            const int excavationTop = std::max(top, freeBottom);
+            if (bottom > excavationTop)
+                painter.drawRect(QRect(QPoint(strip.right() - 2 * fifth, excavationTop), QPoint(strip.right(), bottom)));
+        }
+        top = bottom;
+    }
+    if (wall) {
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(QColor(0x80, 0x80, 0x80));
+        painter.drawRect(QRect(QPoint(strip.left() + 2 * fifth, strip.top()),
+                               QPoint(strip.left() + 3 * fifth, depthPixel(depthOf(layers)))));
+    }
+    painter.restore();
+}
+
+void PlotPainter::PaintPageLegend(QPainter& painter, QSize area, const GraphLayout& layout,
+                                  const PlotPaintOptions& options) const {
+    if (!graph_.ShowLegend) return;
+    const QPaintDevice& device = *painter.device();
+    const int px = device.logicalDpiX(), py = device.logicalDpiY();
+    const int h = TextHeight(graph_, device);
+    std::vector<int> rows;
+    for (int i = 0; i < graph_.LineCount(); ++i)
+        if (graph_.Line(i).Listed && graph_.Line(i).Active) rows.push_back(i);
+    if (rows.empty()) return;
+
+    painter.setFont(TextFont(graph_, false));
+    const QFontMetrics metrics = painter.fontMetrics();
+    int nameWidth = 0;
+    for (int i : rows) nameWidth = std::max(nameWidth, metrics.horizontalAdvance(Text(graph_.LegendName(i))));
+    const int rowHeight = h + py / 32;
+    const int markerRoom = px / 4;
+    const int pad = std::max(2, px / 16);
+    const QSize size(markerRoom + nameWidth + 2 * pad, int(rows.size()) * rowHeight + 2 * pad);
+    QPoint corner = options.legendAt ? QPoint(int(std::lround(options.legendAt->x() * area.width())),
+                                              int(std::lround(options.legendAt->y() * area.height())))
+                                     : QPoint(layout.plot.right - size.width(), layout.plot.bottom - size.height());
+    corner.setX(std::clamp(corner.x(), 0, std::max(0, area.width() - size.width())));
+    corner.setY(std::clamp(corner.y(), 0, std::max(0, area.height() - size.height())));
+
+    const QRect box(corner, size);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box);
+    painter.setBrush(Qt::NoBrush);
+    int y = box.top() + pad;
+    for (int i : rows) {
+        const QColor colour = LineColour(ListedIndex(graph_, i));
+        const QPoint centre(box.left() + pad + markerRoom / 2 - pad / 2, y + rowHeight / 2);
+        painter.setPen(QPen(colour, std::max(1, px / 150)));
+        painter.drawLine(centre.x() - markerRoom / 3, centre.y(), centre.x() + markerRoom / 3, centre.y());
+        painter.drawPolyline(Marker(i, centre, px, py));
+        painter.setPen(colour);
+        painter.drawText(QRect(box.left() + pad + markerRoom, y, nameWidth + pad, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, Text(graph_.LegendName(i)));
+        y += rowHeight;
+    }
+}
+
+}  // namespace torven::results

@@ -1,0 +1,112 @@
+#include "frontend/results/paint/PlotPictures.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "frontend/results/TGraphPlot.h"
+#include "frontend/results/paint/PlotPainter.h"
+
+namespace torven::results {
+
+namespace {
+
+constexpr double kInchesPerMetre = 39.37007874015748;
+
+PlotPaintOptions PageOptions(PlotOutput output, std::optional<QPointF> legendAt) {
+    PlotPaintOptions options;
+    options.output = output;
+    options.legendOnPage = true;
+    options.legendAt = legendAt;
+    return options;
+}
+
+bool Commit(QSaveFile& file, const QString& path, QString* error) {
+    if (file.commit()) return true;
+    if (error) *error = "The file " + path + " cannot be written: " + file.errorString();
+    return false;
+}
+
+bool WriteBytes(const QByteArray& bytes, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = "The file " + path + " cannot be written: " + file.errorString();
+        return false;
+    }
+    file.write(bytes);
+    return Commit(file, path, error);
+}
+
+}  // namespace
+
+QImage RenderPicture(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, int ppi,
+                     std::optional<QPointF> legendAt) {
+    QImage picture(pixels, QImage::Format_RGB32);
+    if (picture.isNull()) return picture;
+    const int dotsPerMetre = int(std::lround(ppi * kInchesPerMetre));
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PlotPainter(graph, ranges).Paint(painter, picture.rect(), PageOptions(PlotOutput::Bitmap, legendAt));
+    return picture;
+}
+
+const char* PictureFormatFor(const QString& path) {
+    return path.endsWith(".png", Qt::CaseInsensitive) ? "png" : "bmp";
+}
+
+bool SavePicture(const QImage& picture, const QString& path, const char* format, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format)) {
+        if (error) *error = "The file " + path + " cannot be written: " + file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return Commit(file, path, error);
+}
+
+bool SaveSvg(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, int ppi,
+             const QString& path, QString* error) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(pixels);
+        svg.setViewBox(QRect(QPoint(0, 0), pixels));
+        svg.setResolution(ppi);
+        svg.setTitle(QString::fromStdString(graph.Caption));
+        QPainter painter(&svg);
+        PlotPainter(graph, ranges).Paint(painter, QRect(QPoint(0, 0), pixels), PageOptions(PlotOutput::Bitmap, {}));
+    }
+    return WriteBytes(buffer.data(), path, error);
+}
+
+bool SavePdf(const std::vector<const TGraphPlot*>& graphs, QSize pixels, int ppi, const QString& path,
+             QString* error) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(ppi);
+        pdf.setPageSize(QPageSize(QSizeF(double(pixels.width()) / ppi, double(pixels.height()) / ppi), QPageSize::Inch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!graphs.empty()) pdf.setTitle(QString::fromStdString(graphs.front()->Caption));
+        QPainter painter(&pdf);
+        bool first = true;
+        for (const TGraphPlot* graph : graphs) {
+            const auto ranges = FullRanges(*graph);
+            if (!ranges) continue;
+            if (!first) pdf.newPage();
+            first = false;
+            PlotPainter(*graph, *ranges).Paint(painter, QRect(QPoint(0, 0), pixels), PageOptions(PlotOutput::Bitmap, {}));
+        }
+    }
+    return WriteBytes(buffer.data(), path, error);
+}
+
+}  // namespace torven::results

@@ -1,0 +1,109 @@
+// The graph window's output commands: print (a PDF file when no printer is
+// installed), page setup and saving as a picture.
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "frontend/results/TGraphPlot.h"
+#include "frontend/results/paint/PictureSize.h"
+#include "frontend/results/paint/PlotPainter.h"
+#include "frontend/results/paint/PlotPictures.h"
+#include "frontend/results/ui/PlotCanvas.h"
+#include "frontend/results/ui/PlotForm.h"
+#include "frontend/results/ui/PlotSaveAttributesDialog.h"
+
+namespace torven::results {
+
+namespace {
+
+bool PrinterInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+}  // namespace
+
+void TPlotForm::PrintClick() {
+    if (!PrinterInstalled()) {
+        const QString path = prompts_.saveFileName(this, "Print to PDF", "PDF (*.pdf)", "pdf");
+        if (!path.isEmpty()) PrintToPdf(path);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageMargins(margins_, QPageLayout::Inch);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    printer.setDocName(QString::fromStdString(graph_.Caption));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        prompts_.inform(this, "The graph cannot be printed.");
+        return;
+    }
+    const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    PlotPaintOptions options{PlotOutput::Print, true, canvas_->LegendFraction()};
+    PlotPainter(graph_, canvas_->Ranges()).Paint(painter, area, options);
+    painter.end();
+    canvas_->update();
+}
+
+bool TPlotForm::PrintToPdf(const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageMargins(margins_, QPageLayout::Inch);
+    printer.setDocName(QString::fromStdString(graph_.Caption));
+    // Written beside the target and renamed, so a failed print keeps an older file.
+    const QString temporary = path + ".part";
+    printer.setOutputFileName(temporary);
+    QPainter painter;
+    bool written = painter.begin(&printer);
+    if (written) {
+        const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+        PlotPaintOptions options{PlotOutput::Print, true, canvas_->LegendFraction()};
+        PlotPainter(graph_, canvas_->Ranges()).Paint(painter, area, options);
+        written = painter.end();
+    }
+    if (written) {
+        QFile::remove(path);
+        written = QFile::rename(temporary, path);
+    }
+    if (!written) {
+        QFile::remove(temporary);
+        prompts_.inform(this, "The file " + path + " cannot be written.");
+    }
+    return written;
+}
+
+void TPlotForm::PageSetupClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!PrinterInstalled()) printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageMargins(margins_, QPageLayout::Inch);
+    QPageSetupDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    margins_ = printer.pageLayout().margins(QPageLayout::Inch);
+}
+
+void TPlotForm::SaveToDiskClick() {
+    const QString path = prompts_.saveFileName(this, "Save To Disk", "Bitmap (*.bmp);;PNG image (*.png)", "bmp");
+    if (path.isEmpty()) return;
+    TPlotSaveAttributesDialog attributes(this);
+    if (attributes.exec() != QDialog::Accepted) return;
+    SavePicture(path, attributes.WidthInches(), attributes.HeightInches(), attributes.PixelsPerInch());
+}
+
+bool TPlotForm::SavePicture(const QString& path, double widthInches, double heightInches, int pixelsPerInch) {
+    const std::optional<QSize> pixels = PicturePixels(widthInches, heightInches, pixelsPerInch);
+    QImage picture;
+    if (pixels) picture = RenderPicture(graph_, canvas_->Ranges(), *pixels, pixelsPerInch, canvas_->LegendFraction());
+    if (picture.isNull()) {
+        prompts_.inform(this, kNotEnoughMemory);
+        return false;
+    }
+    QString error;
+    if (!results::SavePicture(picture, path, PictureFormatFor(path), &error)) {
+        prompts_.inform(this, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace torven::results

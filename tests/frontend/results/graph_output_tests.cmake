@@ -1,0 +1,21 @@
+# Included from tests/CMakeLists.txt.
+
+# The graph painter on pictures, headless.
+add_executable(plot_paint_tests ${CMAKE_CURRENT_LIST_DIR}/paint/plot_painter_test.cpp)
+target_link_libraries(plot_paint_tests PRIVATE torven_plot_paint GTest::gtest)
+gtest_discover_tests(plot_paint_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=")
+
+# The result workbook, unzipped and looked at.
+add_executable(plot_workbook_tests ${CMAKE_CURRENT_LIST_DIR}/workbook/workbook_test.cpp)
+target_link_libraries(plot_workbook_tests PRIVATE torven_plot_workbook GTest::gtest_main)
+gtest_discover_tests(plot_workbook_tests DISCOVERY_TIMEOUT 60)
+
+# torven-plot run on copies of the examples.
+add_executable(plot_command_tests ${CMAKE_SOURCE_DIR}/tests/tools/torven_plot_test.cpp)
+target_link_libraries(plot_command_tests PRIVATE torven_results GTest::gtest_main)
+target_compile_definitions(plot_command_tests PRIVATE
+  TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+add_dependencies(plot_command_tests torven-plot Torven2015_DLL)
+gtest_discover_tests(plot_command_tests DISCOVERY_TIMEOUT 60)
