@@ -18,9 +18,10 @@ void WallModel::reset(int numIncrements, double incrementLength) {
     n_ = numIncrements;
     h_ = incrementLength;
     const std::size_t size = static_cast<std::size_t>(numIncrements + 8);
-    for (std::vector<double>* v : {&EI, &Q, &S, &T, &R, &P, &Qw, &Sw, &W, &A, &B, &C}) {
+    for (std::vector<double>* v : {&EI, &Q, &S, &T, &R, &P, &Qw, &Sw, &W}) {
         v->assign(size, 0.0);
     }
+    wx_.clear();
     restraintKind.assign(size, kFree);
     restraints.clear();
     meiCurves.clear();
@@ -78,16 +79,24 @@ void WallModel::updateEI() {
     }
 }
 
+// The five-point difference equations are conditioned like N^4: the springs'
+// share of the diagonal, h^3 S / (6 EI), falls below double resolution near
+// N = 10000 and below long double resolution near N = 100000, and the soil is
+// then lost in rounding. Built and solved in quad precision, the solution
+// keeps converging like h^2 up to N = 100000.
 SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
+    using Real = Extended;
     SolveCounts counts;
     const int n = n_;
     if (n < 0 || W.size() < static_cast<std::size_t>(n + 8)) return counts;
 
-    const double h = h_;
-    const double hQuarter = h / 4.0;
-    const double h3 = h * h * h;
-    const double h2Half = h * h / 2.0;
-    const double twoH = 2.0 * h;
+    for (std::vector<Extended>* v : {&recurA_, &recurB_, &recurC_, &wx_}) v->assign(W.size(), Extended(0));
+
+    const Real h = h_;
+    const Real hQuarter = h / 4;
+    const Real h3 = h * h * h;
+    const Real h2Half = h * h / 2;
+    const Real twoH = 2 * h;
 
     const double* ei = EI.data();
     const double* p = P.data();
@@ -96,29 +105,29 @@ SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
     const double* sw = Sw.data();
     const double* qw = Qw.data();
     const int* kind = restraintKind.data();
-    double* a_ = A.data();
-    double* b_ = B.data();
-    double* c_ = C.data();
-    double* w = W.data();
-
-    a_[1] = a_[2] = b_[1] = b_[2] = c_[1] = c_[2] = 0.0;
+    Real* a_ = recurA_.data();
+    Real* b_ = recurB_.data();
+    Real* c_ = recurC_.data();
+    Real* w = wx_.data();
 
     const std::size_t listSize = restraints.size();
     std::size_t j = 0;
-    double g0 = 0.0, c0 = 0.0, b0 = 0.0, a0 = 0.0;
+    Real g0 = 0, c0 = 0, b0 = 0, a0 = 0;
 
     for (int k = 3; k <= n + 5; ++k) {
-        const double a = ei[k - 1] - hQuarter * (h * p[k - 1] + r[k - 1]);
-        const double b = -2.0 * (ei[k - 1] + ei[k]);
-        const double c = ei[k - 1] + 4.0 * ei[k] + ei[k + 1] + h3 * sw[k] +
-                         hQuarter * (h * p[k - 1] + r[k - 1] + h * p[k + 1] + r[k + 1]);
-        const double d = -2.0 * (ei[k] + ei[k + 1]);
-        const double e = ei[k + 1] - hQuarter * (h * p[k + 1] + r[k + 1]);
-        const double f = h3 * qw[k] - h2Half * (t[k - 1] - t[k + 1]);
+        const Real eiAbove = ei[k - 1], eiHere = ei[k], eiBelow = ei[k + 1];
+        const Real axialAbove = hQuarter * (h * Real(p[k - 1]) + Real(r[k - 1]));
+        const Real axialBelow = hQuarter * (h * Real(p[k + 1]) + Real(r[k + 1]));
+        const Real a = eiAbove - axialAbove;
+        const Real b = -2 * (eiAbove + eiHere);
+        const Real c = eiAbove + 4 * eiHere + eiBelow + h3 * Real(sw[k]) + axialAbove + axialBelow;
+        const Real d = -2 * (eiHere + eiBelow);
+        const Real e = eiBelow - axialBelow;
+        const Real f = h3 * Real(qw[k]) - h2Half * (Real(t[k - 1]) - Real(t[k + 1]));
 
-        const double E = a * b_[k - 2] + b;
-        const double D = a * c_[k - 2] + E * b_[k - 1] + c;
-        const double G = D == 0.0 ? 0.0 : -1.0 / D;
+        const Real E = a * b_[k - 2] + b;
+        const Real D = a * c_[k - 2] + E * b_[k - 1] + c;
+        const Real G = D == 0 ? Real(0) : -1 / D;
         c_[k] = e * G;
         b_[k] = (E * c_[k - 1] + d) * G;
         a_[k] = (E * a_[k - 1] + a * a_[k - 2] - f) * G;
@@ -132,76 +141,80 @@ SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
                 c0 = c_[k];
                 b0 = b_[k];
                 a0 = a_[k];
-                c_[k] = 1.0;
-                b_[k] = 0.0;
-                a_[k] = -twoH * rs.slope;
+                c_[k] = 1;
+                b_[k] = 0;
+                a_[k] = -twoH * Real(rs.slope);
                 break;
             case kDeflectionInSlope:
                 a_[k] = rs.deflection;
-                b_[k] = 0.0;
-                c_[k] = 0.0;
+                b_[k] = 0;
+                c_[k] = 0;
                 break;
             case kSlopeEnd: {
-                const double x = g0 == 0.0 ? 0.0 : (b0 * b_[k - 1] + c0 - 1.0) * G / g0;
-                if (g0 == 0.0 || 1.0 - x == 0.0) {
+                const Real x = g0 == 0 ? Real(0) : (b0 * b_[k - 1] + c0 - 1) * G / g0;
+                if (g0 == 0 || 1 - x == 0) {
                     // No usable opening row to close against: hold the station.
-                    a_[k] = b_[k] = c_[k] = 0.0;
+                    a_[k] = b_[k] = c_[k] = 0;
                 } else {
-                    const double gm = 1.0 / (1.0 - x);
+                    const Real gm = 1 / (1 - x);
                     c_[k] = gm * c_[k];
                     b_[k] = gm * (b0 * c_[k - 1] * G / g0 + b_[k]);
-                    a_[k] = gm * (a_[k] + (b0 * a_[k - 1] + a0 + twoH * rs.slope) * G / g0);
+                    a_[k] = gm * (a_[k] + (b0 * a_[k - 1] + a0 + twoH * Real(rs.slope)) * G / g0);
                 }
                 ++j;
                 break;
             }
             default:
                 a_[k] = rs.deflection;
-                b_[k] = 0.0;
-                c_[k] = 0.0;
+                b_[k] = 0;
+                c_[k] = 0;
                 ++j;
                 break;
         }
     }
 
-    w[n + 6] = 0.0;
-    w[n + 7] = 0.0;
-    w[n + 5] = a_[n + 5] + b_[n + 5] * w[n + 6] + c_[n + 5] * w[n + 7];
-    for (int k = n + 4; k >= 4; --k) {
-        const double w0 = w[k];
-        w[k] = a_[k] + b_[k] * w[k + 1] + c_[k] * w[k + 2];
-        if (std::fabs(w[k]) > maxDeflection) ++counts.exceeded;
-        if (std::fabs(w[k] - w0) > deflTolerance) ++counts.notClosed;
+    w[n + 5] = a_[n + 5];
+    for (int k = n + 4; k >= 3; --k) w[k] = a_[k] + b_[k] * w[k + 1] + c_[k] * w[k + 2];
+    for (int k = 3; k <= n + 5; ++k) {
+        const double w0 = W[k];
+        W[k] = static_cast<double>(w[k]);
+        if (k < 4 || k > n + 4) continue;
+        if (std::fabs(W[k]) > maxDeflection) ++counts.exceeded;
+        if (std::fabs(W[k] - w0) > deflTolerance) ++counts.notClosed;
     }
-    w[3] = a_[3] + b_[3] * w[4] + c_[3] * w[5];
+    W[n + 6] = W[n + 7] = 0.0;
     return counts;
 }
 
 std::vector<StationResult> WallModel::stationResults() {
     const int n = n_;
     if (n < 0 || W.size() < static_cast<std::size_t>(n + 8)) return {};
-    const double h = h_;
-    const double h2 = h * h;
-    const double twoH = 2.0 * h;
+    if (wx_.size() != W.size()) wx_.assign(W.begin(), W.end());  // W set without a solve
+    const Extended h = h_;
+    const Extended h2 = h * h;
+    const Extended twoH = 2 * h;
 
-    W[2] = 2.0 * W[3] - W[4];
-    W[n + 6] = 2.0 * W[n + 5] - W[n + 4];
+    std::vector<Extended>& w = wx_;
+    w[2] = 2 * w[3] - w[4];
+    w[n + 6] = 2 * w[n + 5] - w[n + 4];
+    W[2] = static_cast<double>(w[2]);
+    W[n + 6] = static_cast<double>(w[n + 6]);
 
-    std::vector<double> moment(W.size(), 0.0);
+    std::vector<Extended> moment(W.size(), Extended(0));
     for (int k = 2; k <= n + 6; ++k) {
-        moment[k] = EI[k] == 0.0 ? 0.0 : EI[k] * (W[k - 1] - 2.0 * W[k] + W[k + 1]) / h2;
+        moment[k] = EI[k] == 0.0 ? Extended(0) : Extended(EI[k]) * (w[k - 1] - 2 * w[k] + w[k + 1]) / h2;
     }
 
     std::vector<StationResult> out(static_cast<std::size_t>(n + 3));
     for (int s = -1; s <= n + 1; ++s) {
         const int k = index(s);
         StationResult& res = out[static_cast<std::size_t>(s + 1)];
-        res.depth = s * h;
+        res.depth = s * h_;
         res.deflection = W[k];
-        res.slope = (W[k + 1] - W[k - 1]) / twoH;
-        res.moment = moment[k];
-        res.shear = (moment[k + 1] - moment[k - 1]) / twoH;
-        res.netReaction = (moment[k - 1] - 2.0 * moment[k] + moment[k + 1]) / h;
+        res.slope = static_cast<double>((w[k + 1] - w[k - 1]) / twoH);
+        res.moment = static_cast<double>(moment[k]);
+        res.shear = static_cast<double>((moment[k + 1] - moment[k - 1]) / twoH);
+        res.netReaction = static_cast<double>((moment[k - 1] - 2 * moment[k] + moment[k + 1]) / h);
         res.ei = EI[k];
     }
 

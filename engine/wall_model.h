@@ -6,6 +6,10 @@
 
 namespace torven {
 
+// Quad precision (software arithmetic of g++ and clang on x86-64) for the
+// solution of the difference equations; see WallModel::solve.
+using Extended = __float128;
+
 struct Restraint {
     double deflection = 0.0;
     double slope = 0.0;
@@ -61,7 +65,6 @@ public:
     std::vector<double> EI, Q, S, T, R, P;  // input station values
     std::vector<double> Qw, Sw;             // working copies including the soil
     std::vector<double> W;                  // deflection
-    std::vector<double> A, B, C;            // recursion coefficients
     std::vector<int> restraintKind;
     std::vector<Restraint> restraints;      // in input order
     std::vector<MomentEICurve> meiCurves;
@@ -83,6 +86,9 @@ public:
 private:
     int n_ = 0;
     double h_ = 0.0;
+    // Recursion W[k] = A + B W[k+1] + C W[k+2] and the deflection it gives, unrounded.
+    std::vector<Extended> recurA_, recurB_, recurC_;
+    std::vector<Extended> wx_;
 };
 
 // One row of a range table (stiffness, loads, springs/tiebacks).

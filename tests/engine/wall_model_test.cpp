@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace torven {
@@ -315,6 +316,21 @@ TEST(WallModelClosedForm, CantileverTopCoupleIsExact) {
     }
 }
 
+// A uniform beam on springs of modulus k in N increments, solved under one
+// point load.
+WallModel beamOnSprings(int n, double length, double ei, double k, int loadStation, double load) {
+    const double h = length / n;
+    WallModel wall;
+    wall.reset(n, h);
+    RangeValues v;
+    v.ei = ei;
+    v.s = k * h;
+    distribute(wall, {{0, n, 0, v}});
+    wall.Q[WallModel::index(loadStation)] = load;
+    solveWithoutSoil(wall);
+    return wall;
+}
+
 TEST(WallModelClosedForm, PointLoadOnElasticFoundation) {
     // Long beam, so its ends are several characteristic lengths from the load.
     const double ei = 1.0, k = 4.0, load = 1.0, length = 24.0;
@@ -323,15 +339,7 @@ TEST(WallModelClosedForm, PointLoadOnElasticFoundation) {
     const double exactM = -load / (4 * beta);  // sagging under the load
     std::vector<double> errW, errM;
     for (int n : {96, 192, 384}) {
-        const double h = length / n;
-        WallModel wall;
-        wall.reset(n, h);
-        RangeValues v;
-        v.ei = ei;
-        v.s = k * h;
-        distribute(wall, {{0, n, 0, v}});
-        wall.Q[WallModel::index(n / 2)] = load;
-        solveWithoutSoil(wall);
+        WallModel wall = beamOnSprings(n, length, ei, k, n / 2, load);
         const StationResult mid = wall.stationResults()[n / 2 + 1];
         errW.push_back(mid.deflection - exactW);
         errM.push_back(mid.moment - exactM);
@@ -343,6 +351,87 @@ TEST(WallModelClosedForm, PointLoadOnElasticFoundation) {
         EXPECT_NEAR(errW[i] / errW[i + 1], 4.0, 0.3);
         EXPECT_NEAR(errM[i] / errM[i + 1], 4.0, 0.3);
     }
+}
+
+// A free beam on springs with a load P at one end (Hetenyi, Beams on Elastic
+// Foundation, 1946): w is a sum of c_i e^(sx) cos bx and c_i e^(sx) sin bx,
+// s = +-b, with c_i from the end conditions M = 0, V = P at x = 0 and
+// M = V = 0 at x = L.
+struct FreeBeamOnSprings {
+    long double beta;
+    long double c[4];
+
+    FreeBeamOnSprings(long double ei, long double k, long double length, long double load)
+        : beta(std::pow(k / (4 * ei), 0.25L)) {
+        // Rows: w''(0) = 0, w'''(0) = P/EI, w''(L) = 0, w'''(L) = 0.
+        const long double at[4] = {0, 0, length, length};
+        const int order[4] = {2, 3, 2, 3};
+        long double m[4][5];
+        for (int r = 0; r < 4; ++r) {
+            for (int i = 0; i < 4; ++i) m[r][i] = term(i, at[r], order[r]);
+            m[r][4] = r == 1 ? load / ei : 0;
+        }
+        for (int i = 0; i < 4; ++i) {
+            int pivot = i;
+            for (int r = i + 1; r < 4; ++r)
+                if (std::fabs(m[r][i]) > std::fabs(m[pivot][i])) pivot = r;
+            std::swap(m[i], m[pivot]);
+            for (int r = 0; r < 4; ++r) {
+                if (r == i) continue;
+                const long double f = m[r][i] / m[i][i];
+                for (int j = i; j < 5; ++j) m[r][j] -= f * m[i][j];
+            }
+        }
+        for (int i = 0; i < 4; ++i) c[i] = m[i][4] / m[i][i];
+    }
+    // d-th derivative of e^(sx) cos bx (i even) or e^(sx) sin bx (i odd), s = b for
+    // i < 2 and -b otherwise: the parts of lambda^d e^(lambda x), lambda = s + i b.
+    long double term(int i, long double x, int d) const {
+        const long double s = i < 2 ? beta : -beta;
+        long double pr = 1, pi = 0;
+        for (int j = 0; j < d; ++j) {
+            const long double nr = pr * s - pi * beta;
+            pi = pr * beta + pi * s;
+            pr = nr;
+        }
+        const long double e = std::exp(s * x), cr = e * std::cos(beta * x), ci = e * std::sin(beta * x);
+        return i % 2 == 0 ? pr * cr - pi * ci : pr * ci + pi * cr;
+    }
+    long double derivative(long double x, int d) const {
+        long double sum = 0;
+        for (int i = 0; i < 4; ++i) sum += c[i] * term(i, x, d);
+        return sum;
+    }
+};
+
+TEST(WallModelClosedForm, RefinementConvergesUpToTheLargestMesh) {
+    // A 20 m pile, EI 2E5 kN m2, in soil so soft (beta L = 4) that at N = 100000
+    // the springs' share of the diagonal, h^3 S / (6 EI), is 1E-19: below double
+    // and long double resolution.
+    const double ei = 2.0e5, length = 20.0, load = 100.0, betaL = 4.0;
+    const double k = 4 * ei * std::pow(betaL / length, 4);
+    const FreeBeamOnSprings exact(ei, k, length, load);
+    const long double w0 = exact.derivative(0, 0), mMid = ei * exact.derivative(length / 2, 2);
+    ASSERT_NEAR(static_cast<double>(w0), 0.031274, 1e-6);  // Hetenyi's end deflection formula
+
+    const std::vector<int> meshes = {50, 100, 200, 400, 800, 1600, 3200, 6400, 12800, 25600, 51200, 100000};
+    std::vector<double> errW, errM;
+    for (int n : meshes) {
+        WallModel wall = beamOnSprings(n, length, ei, k, 0, load);
+        const auto res = wall.stationResults();
+        errW.push_back(static_cast<double>(std::fabs((res[1].deflection - w0) / w0)));
+        errM.push_back(static_cast<double>(std::fabs((res[n / 2 + 1].moment - mMid) / mMid)));
+    }
+    // Second order all the way: each refinement divides the error by (N'/N)^2,
+    // and on the finest mesh it is far inside the printed digits.
+    for (std::size_t i = 0; i + 1 < meshes.size(); ++i) {
+        SCOPED_TRACE(meshes[i + 1]);
+        const double expected = std::pow(static_cast<double>(meshes[i + 1]) / meshes[i], 2);
+        EXPECT_NEAR(errW[i] / errW[i + 1], expected, 0.05 * expected);
+        EXPECT_NEAR(errM[i] / errM[i + 1], expected, 0.05 * expected);
+    }
+    EXPECT_LT(errW.back(), 1e-9);
+    EXPECT_LT(errM.back(), 1e-9);
 }
 
 TEST(WallModelClosedForm, AxialCompressionAmplifiesDeflection) {
