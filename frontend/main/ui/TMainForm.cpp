@@ -15,6 +15,7 @@
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/tables/MainTables.h"
+#include "frontend/tables/ui/TableWindows.h"
 
 namespace torven::ui {
 

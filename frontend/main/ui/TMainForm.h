@@ -31,6 +31,7 @@ class TProgramData;
 namespace torven::ui {
 
 class TDlgStaged;
+class TableWindowHost;
 
 // The option switches of the Options menu that toggle one project flag.
 enum class OptionSwitch { GenPY, ConcLoads, Tiebacks, Restraints, UserPY, Springs, PYMod, Surcharge, MEI };
@@ -257,6 +258,12 @@ private:
     QAction* windowSeparator_ = nullptr;
     QList<QAction*> windowActions_;
     QPointer<TDlgStaged> stagedDialog_;
+    // Table editors open as children of the workspace.
+    std::unique_ptr<TableWindowHost> tableHost_;
+    // Opens the editor of a project table and the input dialogs by key.
+    void EditTable(std::string_view name);
+    template <class Dialog>
+    void ShowDialog(const QString& key);
 };
 
 }  // namespace torven::ui

@@ -57,6 +57,11 @@ public:
     // The window title for a table: caption and the row numbers of its levels.
     static QString TitleFor(const tables::TGridTable& table);
 
+public slots:
+    // Stores the current cell before a menu opens or the program closes.
+    bool CommitEdits() { return CommitCell(); }
+
+public:
     // TableEditor
     void CellChanged(int column, int row) override;
     void TableChanged() override;

@@ -1,0 +1,70 @@
+#pragma once
+// The common rule of the input dialogs: fields are loaded from the project
+// when the dialog becomes active and stored when it stops being active or
+// closes, unless the focused numeric field fails its check.
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "frontend/tables/ui/ChildWindow.h"
+
+class QGridLayout;
+class QLabel;
+
+namespace torven::data {
+class TProgramData;
+}
+namespace torven::dialogs {
+struct NumericField;
+}
+
+namespace torven::ui {
+
+class TDataEdit;
+
+// What the dialogs work on; the project is asked for each time, as File New
+// and File Open replace it.
+struct DialogContext {
+    std::function<data::TProgramData&()> project;
+    // Opens (or brings forward) the edit window of a table of the project.
+    std::function<void(std::string_view table)> editTable;
+};
+
+class TInputDialog : public ChildWindow {
+    Q_OBJECT
+
+public:
+    TInputDialog(DialogContext context, const QString& caption, QWidget* parent = nullptr);
+
+    // The field of a numeric item by its control name, or nullptr.
+    TDataEdit* Field(std::string_view name) const;
+
+public slots:
+    // Stores the fields unless the focused field fails its check.
+    bool CommitEdits();
+    // Loads every field again (after a change of the unit system).
+    void Reload();
+
+protected:
+    virtual void Load();
+    virtual void Store();
+    data::TProgramData& Project() const { return context_.project(); }
+    const DialogContext& Context() const { return context_; }
+
+    // A labelled numeric field in two cells of layout; changes typed into it
+    // mark the project modified.
+    TDataEdit* AddField(QGridLayout& layout, int row, const dialogs::NumericField& field);
+
+    void Activated() override;
+    void Deactivated() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool FocusedFieldValid();
+
+    DialogContext context_;
+    std::vector<std::pair<TDataEdit*, const dialogs::NumericField*>> fields_;
+};
+
+}  // namespace torven::ui
