@@ -1,10 +1,48 @@
-// The Graphics menu and the result buttons: each opens its graph window.
+// The Graphics menu and the result buttons: each opens its graph window; and
+// the export of the result graphs into a workbook.
 #include "frontend/main/ui/TMainForm.h"
+
+#include <QAction>
+
+#include "frontend/main/ui/MainFormText.h"
+#include "frontend/results/ui/GraphPrompts.h"
+#include "frontend/results/ui/PlotExportDialog.h"
+#include "frontend/results/ui/PlotForm.h"
+#include "frontend/results/workbook/WorkbookGraphs.h"
 
 namespace torven::ui {
 
-void TMainForm::GraphClick(frame::Graph) {}
+namespace {
 
-void TMainForm::GraphExportClick() {}
+// The Graphics entry of a graph: "GraphPY" for pltPY, "GraphCombine" for PltCombine.
+QString CommandOf(const results::TGraphPlot& graph) { return "Graph" + FromText(graph.Identifier().substr(3)); }
+
+}  // namespace
+
+results::GraphPrompts TMainForm::GraphPromptsOf() {
+    results::GraphPrompts prompts = results::GraphPrompts::Desktop();
+    prompts.inform = [this](QWidget* parent, const QString& message) { prompts_->Inform(parent, message); };
+    prompts.openDocument = [this](const QString& path) { return prompts_->OpenUrl(QUrl::fromLocalFile(path)); };
+    return prompts;
+}
+
+void TMainForm::GraphClick(frame::Graph graph) {
+    const char* id = frame::GraphIds()[static_cast<int>(graph)];
+    results::TGraphPlot* plot = graphs_.Find(id);
+    if (plot == nullptr) return;
+    ShowChild(QString::fromLatin1(id),
+              [this, plot]() -> QWidget* { return results::TPlotForm::Create(*plot, GraphPromptsOf(), this); });
+}
+
+void TMainForm::GraphExportClick() {
+    RefreshCommands();
+    std::vector<results::TPlotExportDialog::Offer> offers;
+    for (const results::TGraphPlot* graph : results::ExportableGraphs(graphs_)) {
+        const QAction* command = Action(CommandOf(*graph));
+        offers.push_back({graph, command != nullptr && command->isEnabled()});
+    }
+    results::TPlotExportDialog dialog(offers, GraphPromptsOf(), this);
+    dialog.exec();
+}
 
 }  // namespace torven::ui

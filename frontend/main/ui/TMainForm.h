@@ -24,6 +24,10 @@ class QMenu;
 class QSettings;
 class QToolBar;
 
+namespace torven::results {
+struct GraphPrompts;
+}
+
 namespace torven::data {
 class TProgramData;
 }
@@ -66,6 +70,8 @@ public:
     // plot data file is opened.
     results::TResultGraphs& ResultGraphs() { return graphs_; }
     Prompts& UserPrompts() { return *prompts_; }
+    // What the graph windows and the export ask of the user, through Prompts.
+    results::GraphPrompts GraphPromptsOf();
     // The callbacks every project of this window is made with.
     data::ProjectCallbacks Callbacks();
     QMdiArea* MdiArea() const { return mdi_; }

@@ -19,3 +19,8 @@ target_compile_definitions(plot_command_tests PRIVATE
   TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 add_dependencies(plot_command_tests torven-plot Torven2015_DLL)
 gtest_discover_tests(plot_command_tests DISCOVERY_TIMEOUT 60)
+
+# Graph windows, their dialogs and the export dialog, headless.
+torven_gui_test(plot_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ui/plot_window_test.cpp
+  LIBS torven_results_ui)
