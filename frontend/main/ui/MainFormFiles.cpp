@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include "frontend/data/project/FileLayout.h"
 #include "frontend/data/project/ProjectFiles.h"
 #include "frontend/data/project/TProgramData.h"
+#include "frontend/data/project/TWordReader.h"
 #include "frontend/main/RecentFiles.h"
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/main/ui/TMainForm.h"
@@ -28,10 +30,16 @@ const QString kEditorValue = QStringLiteral("Word Processor");
 
 QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
-// The line a reader's message names ("Error on Line L Item I"), or 0.
-int FailedLine(const QString& message) {
+// The line a reader's message names ("Error on Line L Item I"); a file that
+// ended too early was read to its last line.
+int FailedLine(const QString& message, const QString& path) {
     const auto match = QRegularExpression(QStringLiteral("Line (\\d+)")).match(message);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    if (match.hasMatch()) return match.captured(1).toInt();
+    if (!message.startsWith(FromText(std::string(data::reading::kIncomplete)))) return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray text = file.readAll();
+    return static_cast<int>(text.count('\n')) + (text.endsWith('\n') || text.isEmpty() ? 0 : 1);
 }
 
 }  // namespace
@@ -96,7 +104,7 @@ void TMainForm::OpenFileName(const QString& chosen, int variant) {
     if (!hasFileName_) {
         // Saving a truncated project over the original would lose the rest of
         // the file: the project gets no name and counts as modified.
-        const int line = FailedLine(failures.first());
+        const int line = FailedLine(failures.first(), path);
         const QString where = line > 0 ? QStringLiteral("could only be read up to line %1").arg(line)
                                        : QStringLiteral("could only be read in part");
         project_->FileName = fs::path(ToPath(workingDirectory_)) / data::kNewProjectFileName;
@@ -199,7 +207,7 @@ void TMainForm::LoadSettings() {
                     ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                   QStringLiteral("Velmor"), QStringLiteral("TORVEN"))
                     : std::make_unique<QSettings>(setup_.settingsFile, QSettings::IniFormat);
-    workingDirectory_ = QDir::currentPath();
+    workingDirectory_ = setup_.workingDirectory.isEmpty() ? QDir::currentPath() : setup_.workingDirectory;
     settings_->beginGroup(kSettingsGroup);
     const QString editor = settings_->value(kEditorValue).toString();
     if (!editor.isEmpty()) editorPath_ = editor;
@@ -229,8 +237,11 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
-    const auto urls = event->mimeData()->urls();
     event->acceptProposedAction();
+    OpenDropped(event->mimeData()->urls());
+}
+
+void TMainForm::OpenDropped(const QList<QUrl>& urls) {
     if (urls.isEmpty() || !urls.first().isLocalFile()) return;
     if (!QuerySaveChanges()) return;
     OpenFileName(urls.first().toLocalFile());

@@ -142,7 +142,7 @@ void TMainForm::StageUpdateCurrentClick() {
 // --- Text editor and help ----------------------------------------------------
 
 void TMainForm::OpenProjectFile(const char* extension) {
-    if (!project_->FileName.is_absolute()) return;
+    if (!hasFileName_) return;
     OpenInEditor(FromPath(fs::path(project_->FileName).replace_extension(extension)));
 }
 

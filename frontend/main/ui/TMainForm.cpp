@@ -99,11 +99,16 @@ QMdiSubWindow* TMainForm::FindChild(const QString& key) const {
 }
 
 void TMainForm::CloseChild(const QString& key) {
-    if (QMdiSubWindow* window = FindChild(key)) window->close();
+    QMdiSubWindow* window = FindChild(key);
+    // Deleted later: forget it now, so that it is never raised again.
+    if (window != nullptr && window->close()) children_.erase(key);
 }
 
 void TMainForm::CloseChildWindows() {
     for (QMdiSubWindow* window : mdi_->subWindowList()) window->close();
+    for (auto it = children_.begin(); it != children_.end();) {
+        it = it->second && it->second->isVisible() ? std::next(it) : children_.erase(it);
+    }
 }
 
 QAction* TMainForm::Action(const QString& name) const {
@@ -151,7 +156,7 @@ frame::CommandInputs TMainForm::Inputs() const {
     in.units = p.Units;
     in.numStages = p.NumStages;
     in.currentStage = p.CurrentStage;
-    const bool named = p.FileName.is_absolute();
+    const bool named = hasFileName_;
     std::error_code error;
     const auto exists = [&](const char* extension) {
         return named && fs::exists(fs::path(p.FileName).replace_extension(extension), error);
@@ -200,7 +205,11 @@ void TMainForm::ReplaceProject(std::unique_ptr<data::TProgramData> project) {
 void TMainForm::NewProject() {
     plotLoaded_ = false;
     graphs_.Clear();
-    ReplaceProject(data::TProgramData::CreateNew(tables_, Callbacks()));
+    auto project = data::TProgramData::CreateNew(tables_, Callbacks());
+    // Stage files of an unsaved project go to the working directory, never
+    // to wherever the process happens to be.
+    project->FileName = fs::path(ToPath(workingDirectory_)) / data::kNewProjectFileName;
+    ReplaceProject(std::move(project));
 }
 
 void TMainForm::CommitActiveChild() {

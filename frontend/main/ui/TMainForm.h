@@ -52,6 +52,8 @@ struct MainFormSetup {
     std::filesystem::path engineDirectory;
     // An INI file for the settings; empty: the user's own settings.
     QString settingsFile;
+    // Where a new project lives until it is saved; empty: the current directory.
+    QString workingDirectory;
     // Null: the real dialogs.
     std::unique_ptr<Prompts> prompts;
 };
@@ -117,6 +119,8 @@ public:
     void OpenFileName(const QString& path, int variant = 0);
     // The argument the program was started with, or none.
     void StartWith(const QString& argument);
+    // Files dropped on the window: the first one is opened.
+    void OpenDropped(const QList<QUrl>& urls);
     void UpdatePrevFile(const QString& path);
     void UpdateRegistry();
     // Opens a file of the project in the configured text editor.

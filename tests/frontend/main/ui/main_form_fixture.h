@@ -1,6 +1,8 @@
 #pragma once
 // A main window on the real table definitions, with scripted answers to its
 // questions and dialogs, its settings in a private file.
+#include <QFile>
+#include <QMenu>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -80,11 +82,37 @@ struct MainFormFixture {
         setup.programDirectory = TORVEN_BIN_DIR;
         setup.engineDirectory = engineDirectory;
         setup.settingsFile = dir.filePath("settings.ini");
+        setup.workingDirectory = dir.path();
         setup.prompts = std::move(scripted);
         form = std::make_unique<ui::TMainForm>(std::move(setup));
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // A bundled example copied into the test's directory.
+    QString CopyExample(const QString& example, const QString& as = {}) const {
+        const QString target = Path(as.isEmpty() ? example : as);
+        QFile::remove(target);
+        QFile::copy(QStringLiteral(TORVEN_SOURCE_DIR "/examples/") + example, target);
+        return target;
+    }
+
+    // Opens a file as File Open does, answering its messages.
+    void Open(const QString& path) {
+        form->OpenFileName(path);
+        prompts->messages.clear();
+    }
+
+    // A menu's rules, as applied when the user opens it.
+    void OpenMenu(const char* name) {
+        QMenu* menu = form->MenuNamed(name);
+        emit menu->aboutToShow();
+        emit menu->aboutToHide();
+    }
+
+    bool Enabled(const char* action) const { return form->Action(action)->isEnabled(); }
+    bool Visible(const char* action) const { return form->Action(action)->isVisible(); }
+    bool Checked(const char* action) const { return form->Action(action)->isChecked(); }
 };
 
 }  // namespace torven::test
