@@ -179,9 +179,15 @@ void EngineRun::readStiffnessAndLoads() {
         RangeValues v;
         v.ei = in.readReal("FLEXURAL RIGIDITY");
         checkRangeStations(from, to);
+        const std::string row = "STIFFNESS ROW" + fmt::I(i + 1, 3);
+        if (v.ei < 0.0) {
+            r.emptyLines(2);
+            checkStop("     ERROR -- " + row + ": EI MUST NOT BE NEGATIVE");
+        }
         RangeForm form = RangeForm::Full;
         if (!stiffness.add(from, to, contd, v, form)) checkStop(kNotInOrder);
         r.line(rangeEcho(form, from, to, contd, v));
+        if (v.ei == 0.0) r.line("     WARNING -- " + row + " HAS EI = 0: IT GIVES ITS STATIONS NO BENDING STIFFNESS");
     }
 
     in.beginRecord();
@@ -275,6 +281,10 @@ void EngineRun::readMomentEICurves() {
             in.beginRecord();
             curve.moment.push_back(in.readReal("M-EI CURVE MOMENT"));
             curve.ei.push_back(in.readReal("M-EI CURVE EI"));
+            if (curve.ei.back() < 0.0) {
+                report_->emptyLines(2);
+                checkStop("     ERROR -- M-EI CURVE" + fmt::I(i + 1, 3) + ": EI MUST NOT BE NEGATIVE");
+            }
         }
         checkRangeStations(curve.fromStation, curve.toStation);
         wall_.meiCurves.push_back(std::move(curve));

@@ -88,7 +88,7 @@ private:
     void readUserCurve(bool withGenerated, int& previousContd);
     void readGeneratedCurves();
     void iterate();
-    void writeResults(int iter, bool offCurves, const SolveCounts& counts);
+    void writeResults(int iter, bool offCurves, const SolveCounts& counts, const Imbalance& balance);
     void writeTiebackResults();
     void readMomentEICurves();
 

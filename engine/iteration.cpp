@@ -38,6 +38,11 @@ void EngineRun::iterate() {
         if (addSoilContributions(curves_, w, offCurves) == SoilLoadStatus::NotInOrder)
             checkStop("     ERROR STOP -- STATIONS NOT IN ORDER");
         counts = w.solve(rec.maxDeflection, rec.deflTolerance);
+        if (counts.nonFinite > 0) {
+            report_->errorLine("     ERROR STOP -- THE DEFLECTIONS OF ITERATION" + fmt::I(iter, 3) +
+                               " ARE NOT FINITE NUMBERS: CHECK THE INCREMENT LENGTH, STIFFNESS AND LOADS");
+            throw CheckStop{};
+        }
 
         monitor_ << fmt::X(3) << fmt::I(iter, 4) << fmt::X(7) << (offCurves ? "YES" + fmt::X(6) : "NO" + fmt::X(7))
                  << fmt::I(counts.notClosed, 4) << fmt::X(2);
@@ -72,10 +77,10 @@ void EngineRun::iterate() {
     }
     if (!left) iter = kIterationLimit;
 
-    writeResults(iter, offCurves, counts);
+    writeResults(iter, offCurves, counts, w.imbalance());
 }
 
-void EngineRun::writeResults(int iter, bool offCurves, const SolveCounts& counts) {
+void EngineRun::writeResults(int iter, bool offCurves, const SolveCounts& counts, const Imbalance& balance) {
     Report& r = *report_;
     r.emptyLines(2);
     r.line("     RESULTS -- ITERATION" + fmt::I(iter, 3));
@@ -93,9 +98,15 @@ void EngineRun::writeResults(int iter, bool offCurves, const SolveCounts& counts
         r.line();
         r.line("     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED'TOLERANCE *****");
     }
+    const UnitLabels& u = labels_;
+    if (!balance.balanced) {
+        r.errorLine("     ERROR -- THE RESULTS BELOW ARE NOT IN EQUILIBRIUM AND MUST NOT BE USED");
+        r.line("     OUT-OF-BALANCE FORCE" + fmt::E(balance.force, 11, 3) + u.force4 + " AND MOMENT" +
+               fmt::E(balance.moment, 11, 3) + " " + u.force3 + "-" + u.length2 + ", FOR LOADS AND SPRING FORCES OF" +
+               fmt::E(balance.loads, 11, 3) + u.force4);
+    }
     r.line();
     r.line("   STA I      X         DEFL.       SLOPE      MOMENT      SHEAR    NET REACT/STA    EI");
-    const UnitLabels& u = labels_;
     r.line(fmt::X(12) + u.length3 + fmt::X(9) + u.length3 + fmt::X(19) + u.force3 + "-" + u.length2 + fmt::X(7) +
            u.force4 + fmt::X(8) + u.force4 + fmt::X(7) + u.force3 + "-" + u.length2 + "**" + "2");
     r.line("   ------    ----        ----       -----      ------      ------    ---------    ----------");

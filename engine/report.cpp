@@ -18,6 +18,11 @@ void Report::emptyLines(int count) {
     for (int i = 0; i < count; ++i) line();
 }
 
+void Report::errorLine(const std::string& message) {
+    emptyLines(2);
+    line(message);
+}
+
 void Report::sectionBox(const std::string& title) {
     emptyLines(2);
     const std::string stars(50, '*');

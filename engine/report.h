@@ -21,6 +21,8 @@ public:
 
     void line(const std::string& text = std::string());
     void emptyLines(int count);
+    // An error message as the report sets it off: two empty lines, then the message.
+    void errorLine(const std::string& message);
     // Two empty lines and the three-line box around a title.
     void sectionBox(const std::string& title);
     // Header of a depth / active earth pressure table.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace torven {
 
@@ -79,6 +80,62 @@ void WallModel::updateEI() {
     }
 }
 
+WallModel::Row WallModel::row(int k) const {
+    const Extended h = h_;
+    const Extended h3 = h * h * h;
+    const Extended eiAbove = EI[k - 1], eiHere = EI[k], eiBelow = EI[k + 1];
+    const Extended axialAbove = h / 4 * (h * Extended(P[k - 1]) + Extended(R[k - 1]));
+    const Extended axialBelow = h / 4 * (h * Extended(P[k + 1]) + Extended(R[k + 1]));
+    Row out;
+    out.a = eiAbove - axialAbove;
+    out.b = -2 * (eiAbove + eiHere);
+    out.c = eiAbove + 4 * eiHere + eiBelow + h3 * Extended(Sw[k]) + axialAbove + axialBelow;
+    out.d = -2 * (eiHere + eiBelow);
+    out.e = eiBelow - axialBelow;
+    out.f = h3 * Extended(Qw[k]) - h * h / 2 * (Extended(T[k - 1]) - Extended(T[k + 1]));
+    return out;
+}
+
+namespace {
+
+Extended magnitude(Extended x) { return x < 0 ? -x : x; }
+
+// Rounding of quad precision leaves a station out of balance by some 1E-30 of
+// its bending terms; anything above this share of them is a wrong solution.
+constexpr double kBendingShare = 1e-20;
+
+}  // namespace
+
+Imbalance WallModel::imbalance() const {
+    Imbalance out;
+    const int n = n_;
+    if (n < 0 || wx_.size() != W.size()) return out;
+    const Extended h = h_;
+    const Extended h3 = h * h * h;
+    const Extended* w = wx_.data();
+    Extended force = 0, moment = 0, loads = 0, bending = 0;
+    for (int k = 3; k <= n + 5; ++k) {
+        if (restraintKind[k] != kFree) continue;  // a held station takes up any force
+        const Row rw = row(k);
+        const Extended residual =
+            (rw.a * w[k - 2] + rw.b * w[k - 1] + rw.c * w[k] + rw.d * w[k + 1] + rw.e * w[k + 2] - rw.f) / h3;
+        force += residual;
+        moment += residual * (k - 4) * h;
+        loads += (magnitude(rw.f) + h3 * magnitude(Extended(Sw[k]) * w[k])) / h3;
+        const Extended terms = (magnitude(rw.a * w[k - 2]) + magnitude(rw.b * w[k - 1]) + magnitude(rw.c * w[k]) +
+                                magnitude(rw.d * w[k + 1]) + magnitude(rw.e * w[k + 2])) / h3;
+        if (terms > bending) bending = terms;
+    }
+    out.force = static_cast<double>(force);
+    out.moment = static_cast<double>(moment);
+    out.loads = static_cast<double>(loads);
+    const double forceTolerance = kRelativeImbalance * out.loads + kBendingShare * static_cast<double>(bending);
+    const double length = n * h_;
+    // Written so that a NaN fails too.
+    out.balanced = std::fabs(out.force) <= forceTolerance && std::fabs(out.moment) <= forceTolerance * length;
+    return out;
+}
+
 // The five-point difference equations are conditioned like N^4: the springs'
 // share of the diagonal, h^3 S / (6 EI), falls below double resolution near
 // N = 10000 and below long double resolution near N = 100000, and the soil is
@@ -92,18 +149,7 @@ SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
 
     for (std::vector<Extended>* v : {&recurA_, &recurB_, &recurC_, &wx_}) v->assign(W.size(), Extended(0));
 
-    const Real h = h_;
-    const Real hQuarter = h / 4;
-    const Real h3 = h * h * h;
-    const Real h2Half = h * h / 2;
-    const Real twoH = 2 * h;
-
-    const double* ei = EI.data();
-    const double* p = P.data();
-    const double* r = R.data();
-    const double* t = T.data();
-    const double* sw = Sw.data();
-    const double* qw = Qw.data();
+    const Real twoH = 2 * Real(h_);
     const int* kind = restraintKind.data();
     Real* a_ = recurA_.data();
     Real* b_ = recurB_.data();
@@ -115,16 +161,7 @@ SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
     Real g0 = 0, c0 = 0, b0 = 0, a0 = 0;
 
     for (int k = 3; k <= n + 5; ++k) {
-        const Real eiAbove = ei[k - 1], eiHere = ei[k], eiBelow = ei[k + 1];
-        const Real axialAbove = hQuarter * (h * Real(p[k - 1]) + Real(r[k - 1]));
-        const Real axialBelow = hQuarter * (h * Real(p[k + 1]) + Real(r[k + 1]));
-        const Real a = eiAbove - axialAbove;
-        const Real b = -2 * (eiAbove + eiHere);
-        const Real c = eiAbove + 4 * eiHere + eiBelow + h3 * Real(sw[k]) + axialAbove + axialBelow;
-        const Real d = -2 * (eiHere + eiBelow);
-        const Real e = eiBelow - axialBelow;
-        const Real f = h3 * Real(qw[k]) - h2Half * (Real(t[k - 1]) - Real(t[k + 1]));
-
+        const auto [a, b, c, d, e, f] = row(k);
         const Real E = a * b_[k - 2] + b;
         const Real D = a * c_[k - 2] + E * b_[k - 1] + c;
         const Real G = D == 0 ? Real(0) : -1 / D;
@@ -179,6 +216,7 @@ SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
         const double w0 = W[k];
         W[k] = static_cast<double>(w[k]);
         if (k < 4 || k > n + 4) continue;
+        if (!std::isfinite(W[k])) ++counts.nonFinite;
         if (std::fabs(W[k]) > maxDeflection) ++counts.exceeded;
         if (std::fabs(W[k] - w0) > deflTolerance) ++counts.notClosed;
     }
@@ -194,7 +232,7 @@ std::vector<StationResult> WallModel::stationResults() {
     const Extended h2 = h * h;
     const Extended twoH = 2 * h;
 
-    std::vector<Extended>& w = wx_;
+    std::vector<Extended> w = wx_;  // extrapolated past the ends below; the solution stays as solved
     w[2] = 2 * w[3] - w[4];
     w[n + 6] = 2 * w[n + 5] - w[n + 4];
     W[2] = static_cast<double>(w[2]);

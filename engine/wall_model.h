@@ -40,7 +40,22 @@ struct StationResult {
 struct SolveCounts {
     int exceeded = 0;   // |W| > MaxDeflection
     int notClosed = 0;  // |W - previous W| > DeflTolerance
+    int nonFinite = 0;  // W is infinite or not a number
 };
+
+// Out-of-balance force and moment (about the top) of a solution: the sum over
+// the stations that are not held of bending resistance, soil, springs,
+// tiebacks and loads.
+struct Imbalance {
+    double force = 0.0;
+    double moment = 0.0;
+    double loads = 0.0;  // sum of the magnitudes of loads and spring forces
+    bool balanced = true;
+};
+
+// Imbalance allowed, as a share of the loads and spring forces (of the loads
+// times the wall length for the moment).
+inline constexpr double kRelativeImbalance = 1e-6;
 
 enum RestraintKind : int {
     kFree = 1,
@@ -79,11 +94,22 @@ public:
     // One linear solution from EI, Qw, Sw, T, R, P and the restraints.
     SolveCounts solve(double maxDeflection, double deflTolerance);
 
+    // Equilibrium of the last solution under the Qw and Sw it was solved with,
+    // summed in quad precision.
+    Imbalance imbalance() const;
+
     // Slope, moment, shear and net reaction for stations -1 .. N+1 after a solve.
     // Element i holds station i - 1.
     std::vector<StationResult> stationResults();
 
 private:
+    // Coefficients of the difference equation of station K (index k):
+    // a W[k-2] + b W[k-1] + c W[k] + d W[k+1] + e W[k+2] = f.
+    struct Row {
+        Extended a, b, c, d, e, f;
+    };
+    Row row(int k) const;
+
     int n_ = 0;
     double h_ = 0.0;
     // Recursion W[k] = A + B W[k+1] + C W[k+2] and the deflection it gives, unrounded.

@@ -16,9 +16,12 @@ void PrintExtreme(std::ostream& out, const char* label, const std::optional<run:
         << " (station " << extreme->station << ")\n";
 }
 
-void PrintResults(std::ostream& out, const run::IterationOutcome& results) {
+// A case with an error message never reads as closed: its results may be wrong.
+void PrintResults(std::ostream& out, const run::IterationOutcome& results, bool withErrors) {
     out << "iteration " << results.iteration << ", solution "
-        << (results.notClosed ? "NOT closed within the tolerance" : "closed") << '\n';
+        << (results.notClosed ? "NOT closed within the tolerance"
+                              : withErrors ? "closed, but see the error below" : "closed")
+        << '\n';
     if (results.offCurves) out << kCaseIndent << "deflection off the p-y (Q - W) curves\n";
     if (results.exceededStations > 0) {
         out << kCaseIndent << "allowable deflection exceeded at " << results.exceededStations
@@ -38,7 +41,7 @@ void PrintReport(std::ostream& out, const run::ReportSummary& report) {
         const run::CaseSummary& c = report.cases[i];
         out << kIndent << "case " << i + 1 << ": ";
         if (c.results) {
-            PrintResults(out, *c.results);
+            PrintResults(out, *c.results, !c.errors.empty());
         } else {
             out << (c.errors.empty() ? "no results\n" : "stopped before the solution\n");
         }

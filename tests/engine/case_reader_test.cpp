@@ -117,6 +117,12 @@ TEST_F(CaseReader, RefusedRows) {
         notInOrder);
     add("tieback above the top", [](CaseBuilder& b) { b.tiebacks = {"-0.5\t1\t29E6\t20\t15\t8\t1000"}; },
         notInOrder);
+    add("negative EI in the second stiffness row", [](CaseBuilder& b) { b.stiffness = {"0\t40\t1\t1E6", "10\t12\t1\t-1"}; },
+        "     ERROR -- STIFFNESS ROW  2: EI MUST NOT BE NEGATIVE");
+    add("negative EI in an M-EI curve", [](CaseBuilder& b) {
+        b.nMEI = 1;
+        b.meiLines = {"0\t40\t2", "0\t1E9", "1E6\t-1E9"};
+    }, "     ERROR -- M-EI CURVE  1: EI MUST NOT BE NEGATIVE");
     add("M-EI curve beyond the arrays", [](CaseBuilder& b) {
         b.nMEI = 1;
         b.meiLines = {"0\t99\t2", "0\t1E9", "1E6\t1E9"};
@@ -126,6 +132,17 @@ TEST_F(CaseReader, RefusedRows) {
         EXPECT_TRUE(contains(report, c.message)) << c.name;
         EXPECT_TRUE(report.ends_with("\n\n\n     END OF ANALYSIS\n")) << c.name;
     }
+}
+
+TEST_F(CaseReader, ZeroEIIsKeptWithAWarning) {
+    CaseBuilder b;
+    b.restraints = {"3\t40\t0\t0"};
+    b.stiffness = {"0\t40\t1\t29000000", "10\t12\t1\t0"};
+    const std::string report = run(b.str());
+    EXPECT_TRUE(contains(report, "     WARNING -- STIFFNESS ROW  2 HAS EI = 0: IT GIVES ITS STATIONS NO BENDING STIFFNESS"))
+        << report;
+    EXPECT_TRUE(contains(report, "     RESULTS -- ITERATION  1"));
+    EXPECT_EQ(report.find("ERROR"), std::string::npos);
 }
 
 TEST_F(CaseReader, TwentyOneRestraintsStopBeforeAnyRowIsRead) {

@@ -46,6 +46,45 @@ TEST_F(Iteration, ExceededDeflectionStopsAtTheFirstSolution) {
     EXPECT_TRUE(contains(report, "     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED'TOLERANCE *****"));
 }
 
+TEST_F(Iteration, ResultsOutOfEquilibriumAreAnError) {
+    // Nothing holds the wall: the loads are out of balance whatever the deflections.
+    CaseBuilder b;
+    EngineRun engine;
+    const std::string report = run(b.str(), &engine);
+    double force = 0.0, moment = 0.0;
+    for (int s = 0; s <= 40; ++s) {
+        const double q = engine.wall().Q[WallModel::index(s)];
+        force -= q;
+        moment -= q * s * 6.0;
+    }
+    const std::vector<std::string> lines = splitLines(report);
+    auto it = std::find(lines.begin(), lines.end(),
+                        "     ERROR -- THE RESULTS BELOW ARE NOT IN EQUILIBRIUM AND MUST NOT BE USED");
+    ASSERT_NE(it, lines.end()) << report;
+    ASSERT_GE(it - lines.begin(), 2);
+    EXPECT_EQ(*(it - 1), "");
+    EXPECT_EQ(*(it - 2), "");
+    EXPECT_EQ(*(it + 1), "     OUT-OF-BALANCE FORCE" + fmt::E(force, 11, 3) + " LBS AND MOMENT" + fmt::E(moment, 11, 3) +
+                             " LBS-IN, FOR LOADS AND SPRING FORCES OF" + fmt::E(-force, 11, 3) + " LBS");
+
+    // Held at its tip, the same wall is sound.
+    b.restraints = {"3\t40\t0\t0"};
+    EXPECT_EQ(run(b.str()).find("ERROR"), std::string::npos);
+}
+
+TEST_F(Iteration, NonFiniteDeflectionsStopTheRun) {
+    CaseBuilder b;
+    b.wall = "40 1E308\t10\t1E-5\t120\t12";
+    b.restraints = {"3\t40\t0\t0"};
+    b.pressure = {"0\t0", "1E308\t0"};
+    const std::string report = run(b.str());
+    EXPECT_TRUE(contains(report, "     ERROR STOP -- THE DEFLECTIONS OF ITERATION  1 ARE NOT FINITE NUMBERS: CHECK THE "
+                                 "INCREMENT LENGTH, STIFFNESS AND LOADS"))
+        << report;
+    EXPECT_EQ(report.find("RESULTS -- ITERATION"), std::string::npos);
+    EXPECT_TRUE(report.ends_with("\n\n\n     END OF ANALYSIS\n"));
+}
+
 TEST_F(Iteration, DeflectionBeyondTheCurveIsFlaggedAndExtended) {
     CaseBuilder b;
     b.restraints = {"1\t40\t0\t0"};

@@ -516,6 +516,48 @@ TEST(WallModelSolve, CountsWallStationsOnly) {
     EXPECT_EQ(again.notClosed, 0);
 }
 
+// ---------------------------------------------------------------- equilibrium
+
+TEST(WallModelImbalance, FindsAResultThatDoesNotBalance) {
+    WallModel wall = sprungBeam();
+    wall.addRestraint(1, 12, 0.0, 0.0);
+    solveWithoutSoil(wall);
+    const Imbalance solved = wall.imbalance();
+    EXPECT_TRUE(solved.balanced);
+    EXPECT_LT(std::fabs(solved.force), 1e-20);
+    double loads = 0.0;  // the load and the spring forces of the stations not held
+    for (int s = -1; s <= wall.n() + 1; ++s) {
+        if (s != 12) loads += std::fabs(at(wall.Q, s)) + at(wall.S, s) * std::fabs(at(wall.W, s));
+    }
+    EXPECT_NEAR(solved.loads, loads, 1e-12 * loads);
+
+    struct Case {
+        const char* name;
+        int station;
+        double extraLoad;
+        bool balanced;
+    };
+    const std::vector<Case> cases = {
+        {"load added after the solve", 5, 1e-3, false},
+        {"below the allowed share of the loads", 5, 1e-7, true},
+        {"on the held station: its reaction takes it", 12, 1.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WallModel changed = wall;
+        changed.Qw[WallModel::index(c.station)] += c.extraLoad;
+        const Imbalance b = changed.imbalance();
+        EXPECT_EQ(b.balanced, c.balanced);
+        if (c.station != 12) {
+            EXPECT_NEAR(b.force, -c.extraLoad, 1e-12);
+            EXPECT_NEAR(b.moment, -c.extraLoad * c.station * wall.h(), 1e-12);
+        }
+    }
+    WallModel broken = wall;
+    broken.Qw[WallModel::index(3)] = std::nan("");
+    EXPECT_FALSE(broken.imbalance().balanced);
+}
+
 // ---------------------------------------------------------------- moment-EI curves
 
 TEST(WallModelUpdateEI, FollowsTheCurve) {

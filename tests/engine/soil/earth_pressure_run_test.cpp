@@ -82,6 +82,13 @@ std::vector<RankineCase> rankineCases() {
     return cases;
 }
 
+// Without p-y curves the wall needs a support, or no solution is in equilibrium.
+CaseBuilder heldAtTheTip(CaseBuilder b) {
+    const int n = std::stoi(b.wall);  // the record starts with N
+    b.restraints = {"3\t" + std::to_string(n) + "\t0\t0"};
+    return b;
+}
+
 // KESTRA.001 keeps three significant digits.
 void expectThreeDigits(double actual, double expected, const std::string& what) {
     const double unit = expected == 0 ? 1e-300 : std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - 2);
@@ -98,7 +105,7 @@ void expectStationLoad(const EngineRun& engine, int station, double expected, co
 TEST_F(GeneratedPressure, RankinePressuresInTheTableAndTheStationLoads) {
     for (const RankineCase& c : rankineCases()) {
         EngineRun engine;
-        const std::string report = run(c.soil.builder().str(), &engine);
+        const std::string report = run(heldAtTheTip(c.soil.builder()).str(), &engine);
         ASSERT_EQ(report.find("ERROR"), std::string::npos) << c.name << report;
         const PressureFile file = readPressureFile();
         for (const Row& r : c.rows) {
@@ -142,7 +149,7 @@ TEST_F(GeneratedPressure, CountLineNeverPromisesMoreRowsThanWritten) {
     s.freeHeight = 200;
     s.layers = {sand(250, 0.0625, 30)};
     EngineRun engine;
-    const std::string report = run(s.builder(2, 50, 6).str(), &engine);
+    const std::string report = run(heldAtTheTip(s.builder(2, 50, 6)).str(), &engine);
     EXPECT_EQ(report.find("ERROR"), std::string::npos) << report;
     const PressureFile file = readPressureFile();
     EXPECT_EQ(file.count, 251);

@@ -61,6 +61,21 @@ TEST(TorvenRun, RunsAnExampleAndWritesItsOutputsBesideTheCopy) {
     EXPECT_FALSE(fs::exists(dir.path() / "names.dat"));
 }
 
+TEST(TorvenRun, ResultsOutOfEquilibriumExitWith1AndNeverReadAsClosed) {
+    // A wall with a load at its top and nothing to hold it: the same wrong
+    // solution twice, so it closes.
+    torven::test::TempDir dir;
+    const auto data = dir.Write("wall.tv5d",
+                                "Free wall\r\n1 0\t1\t0\t0\t0 0 1 0 0\r\n40 6\t1E9\t1E-5\t120\t12\r\n"
+                                "0\t40\t1\t29000000\r\n1\r\n1\t0\t0\t1000\t0\t0\r\n0\r\n0\r\n");
+
+    EXPECT_EQ(RunRunner(kRunner, Quoted(data), dir), 1);
+    const std::string out = torven::test::ReadText(dir.path() / "out.txt");
+    EXPECT_NE(out.find("ERROR -- THE RESULTS BELOW ARE NOT IN EQUILIBRIUM AND MUST NOT BE USED"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("solution closed, but see the error below"), std::string::npos) << out;
+}
+
 TEST(TorvenRun, ExitStatusForCommandLineAndFileProblems) {
     torven::test::TempDir dir;
     EXPECT_EQ(RunRunner(kRunner, "--help", dir), 0);
