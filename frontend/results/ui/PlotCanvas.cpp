@@ -25,7 +25,6 @@ void TPlotCanvas::LayOutAfresh() {
     LayOut();
     legend_->move(layout_.plot.right - legend_->width() + 1, layout_.plot.bottom - legend_->height() + 1);
     legend_->KeepInside();
-    legendPlaced_ = true;
     update();
 }
 
@@ -34,7 +33,8 @@ QPointF TPlotCanvas::LegendFraction() const {
 }
 
 void TPlotCanvas::resizeEvent(QResizeEvent*) {
-    if (!legendPlaced_) {
+    // The legend follows the plot's corner until the user puts it elsewhere.
+    if (!legend_->Moved()) {
         LayOutAfresh();
         return;
     }

@@ -55,7 +55,6 @@ private:
     TPlotLegendBox* legend_;
     std::optional<QPoint> dragStart_;
     QPoint dragEnd_;
-    bool legendPlaced_ = false;
 };
 
 }  // namespace torven::results

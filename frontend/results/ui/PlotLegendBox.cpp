@@ -54,6 +54,7 @@ void TPlotLegendBox::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_) return;
     move(pos() + event->position().toPoint() - grab_);
     KeepInside();
+    moved_ = true;
 }
 
 void TPlotLegendBox::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }

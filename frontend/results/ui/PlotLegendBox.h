@@ -26,6 +26,8 @@ public:
     const Entry& EntryAt(int index) const { return entries_.at(index); }
     // Keeps the box inside its parent.
     void KeepInside();
+    // Whether the user has dragged the box to a place of their own.
+    bool Moved() const { return moved_; }
 
 signals:
     void entryDoubleClicked(int index);
@@ -43,6 +45,7 @@ private:
     std::vector<Entry> entries_;
     int fontPixels_ = 11;
     bool dragging_ = false;
+    bool moved_ = false;
     QPoint grab_;
 };
 

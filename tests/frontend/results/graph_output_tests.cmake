@@ -24,3 +24,9 @@ gtest_discover_tests(plot_command_tests DISCOVERY_TIMEOUT 60)
 torven_gui_test(plot_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ui/plot_window_test.cpp
   LIBS torven_results_ui)
+
+# The main window's graph commands on the examples' results.
+torven_gui_test(graph_commands_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ui/graph_commands_test.cpp
+  LIBS torven_main_ui)
+add_dependencies(graph_commands_tests Torven2015_DLL)

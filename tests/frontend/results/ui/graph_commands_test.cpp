@@ -1,0 +1,66 @@
+// The main window's graph commands on the results of the bundled examples:
+// one window per graph, drawn in the MDI area. With TORVEN_GRAPH_SHOTS set to
+// a directory, every window is also saved there as a picture to look at.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include "frontend/main/EngineRun.h"
+#include "frontend/main/ui/main_form_fixture.h"
+#include "frontend/results/ui/PlotCanvas.h"
+#include "frontend/results/ui/PlotForm.h"
+
+using namespace torven;
+
+class GraphCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void EveryGraphOpensOnceInItsOwnWindow_data() {
+        QTest::addColumn<QString>("example");
+        QTest::newRow("single case") << "anchored-wall-soft-clay";
+        QTest::newRow("staged") << "staged-anchored-wall";
+        QTest::newRow("short and long term") << "short-long-term-wall";
+    }
+
+    void EveryGraphOpensOnceInItsOwnWindow() {
+        QFETCH(QString, example);
+        test::MainFormFixture f;
+        const QString data = f.Path(example + ".tv5d");
+        QVERIFY(QFile::copy(QString(TORVEN_SOURCE_DIR) + "/examples/" + example + ".tv5d", data));
+        QCOMPARE(run::RunEngine(data.toStdString(), TORVEN_BIN_DIR).status, run::RunStatus::Ok);
+        f.form->resize(1280, 800);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.form->OpenFileName(data);
+        QVERIFY(f.form->PlotLoaded());
+
+        auto* mdi = f.form->findChild<QMdiArea*>();
+        for (int g = 0; g < frame::kGraphCount; ++g) {
+            const auto graph = static_cast<frame::Graph>(g);
+            if (!f.form->GraphHasData(graph)) continue;
+            f.form->GraphClick(graph);
+            const int open = int(mdi->subWindowList().size());
+            f.form->GraphClick(graph);  // brings the same window to the front
+            QCOMPARE(int(mdi->subWindowList().size()), open);
+            auto* window = qobject_cast<results::TPlotForm*>(mdi->activeSubWindow()->widget());
+            QVERIFY(window != nullptr);
+            QCOMPARE(window->windowTitle().toStdString(), window->Graph().Caption);
+            if (graph == frame::Graph::DMS) {
+                window->ToggleLayers();
+                window->ToggleWall();
+            }
+            mdi->activeSubWindow()->resize(900, 640);
+            QTest::qWait(10);
+            if (const char* shots = std::getenv("TORVEN_GRAPH_SHOTS"))
+                window->grab().save(QString(shots) + "/" + example + "-" + frame::GraphIds()[g] + ".png");
+        }
+        QVERIFY(mdi->subWindowList().size() >= 7);
+        f.form->CloseChildWindows();
+        QTest::qWait(10);
+        QCOMPARE(int(mdi->subWindowList().size()), 0);
+    }
+};
+
+QTEST_MAIN(GraphCommandsTest)
+#include "graph_commands_test.moc"
