@@ -30,6 +30,16 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr const char* kRowNotValid = "Grid.Row not in valid range";
 
+// The text a cell shows is kept beside it: a cell left as it was shown is
+// not read back, since the shown text is rounded and storing it would
+// change the value.
+constexpr int kShownRole = Qt::UserRole;
+
+void ShowCell(QTableWidgetItem& item, const QString& text) {
+    item.setText(text);
+    item.setData(kShownRole, text);
+}
+
 }  // namespace
 
 TTableForm::TTableForm(tables::TGridTable& table, TableWindowHost* host, bool modal, QWidget* parent)
@@ -144,7 +154,7 @@ void TTableForm::RefreshGrid() {
             if (definition.UsesControls()) {
                 item->setFlags(Qt::NoItemFlags);
             } else {
-                item->setText(Q(definition.GetText(row)));
+                ShowCell(*item, Q(definition.GetText(row)));
             }
             grid_->setItem(row, column, item);
             if (definition.UsesControls()) BuildControls(row, column);
@@ -201,7 +211,7 @@ void TTableForm::RewriteCells() {
         const tables::TColumn& definition = table_->VisibleColumn(column);
         if (definition.UsesControls()) continue;
         for (int row = 0; row < grid_->rowCount() && row < table_->RowCount(); ++row) {
-            if (QTableWidgetItem* item = grid_->item(row, column)) item->setText(Q(definition.GetText(row)));
+            if (QTableWidgetItem* item = grid_->item(row, column)) ShowCell(*item, Q(definition.GetText(row)));
         }
     }
 }
@@ -271,6 +281,7 @@ bool TTableForm::CommitCell() {
     tables::TColumn& definition = table_->VisibleColumn(column);
     if (definition.UsesControls()) return true;
     const QTableWidgetItem* item = grid_->item(row, column);
+    if (item != nullptr && item->text() == item->data(kShownRole).toString()) return true;
     const std::string text = item != nullptr ? item->text().toStdString() : std::string();
     try {
         definition.SetText(row, text);
@@ -397,7 +408,7 @@ void TTableForm::CellChanged(int column, int row) {
     if (changed.UsesControls()) {
         UpdateControls(row);
     } else if (QTableWidgetItem* item = grid_->item(row, visibleIndex)) {
-        item->setText(Q(changed.GetText(row)));
+        ShowCell(*item, Q(changed.GetText(row)));
     }
     Refreshed();
 }

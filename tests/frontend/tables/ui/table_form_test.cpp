@@ -112,6 +112,19 @@ TEST_F(TableFormTest, MovingThroughCellsMarksTheTableModified) {
     EXPECT_TRUE(table.IsModified());
 }
 
+TEST_F(TableFormTest, ACellLeftAsShownKeepsItsFullValue) {
+    tables::TGridTable& table = tables.Table("DistLoad");
+    table.SetRowCount(2);
+    table.Cell(0, 0).SetFloat(1.23456789012345L);  // shown to 8 digits
+    TTableForm& form = Open("DistLoad");
+    EXPECT_EQ(CellText(form, 0, 0), "1.2345679");
+    form.Grid().setCurrentCell(0, 0);
+    form.Grid().setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(table.Cell(0, 0).GetFloat(), 1.23456789012345L);
+}
+
 TEST_F(TableFormTest, RowCommandsAtTheirLimits) {
     tables::TGridTable& stiffness = tables.Table("PileSect");  // 1 to 10 rows
     TTableForm& form = Open("PileSect");
