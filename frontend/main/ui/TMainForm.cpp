@@ -13,6 +13,7 @@
 
 #include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/TProgramData.h"
+#include "frontend/main/TableHelp.h"
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/ui/TableWindows.h"
@@ -36,6 +37,7 @@ TMainForm::TMainForm(MainFormSetup setup, QWidget* parent)
     statusText_ = new QLabel(this);
     statusText_->setObjectName("StageStatus");
     statusBar()->addWidget(statusText_, 1);
+    frame::GiveTablesTheirHelp(tables_);
     BuildMenus();
     LoadSettings();
     NewProject();

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "frontend/data/project/TProgramData.h"
+#include "frontend/tables/TGridTable.h"
 #include "frontend/main/ui/main_form_fixture.h"
 
 class MainFormSmokeTest : public QObject {
@@ -27,6 +28,18 @@ private slots:
         QVERIFY(f.form->Action("CompRun")->isEnabled());
         QVERIFY(!f.form->Action("StageMenu")->isVisible());
         QVERIFY(f.prompts->messages.isEmpty());
+    }
+
+    void TablesCarryTheirHelp() {
+        torven::test::MainFormFixture f;
+        auto& tables = f.form->Tables();
+        QVERIFY(tables.Table("PileSect").Comments().starts_with("The nodal number at the top of the wall is set to be 0."));
+        QCOMPARE(tables.Table("DistLoad").HelpPicture(), std::string("EarthPressure"));
+        QCOMPARE(tables.Table("SoilStrength").HelpPicture(), std::string("Tieback"));
+        // A soil layer's nested parameter table copies its template's text.
+        auto& soil = tables.Table("NewSoil");
+        QVERIFY(soil.RowCount() > 0);
+        QVERIFY(soil.Cell(2, 0).GetTable().Comments().starts_with("The user may optionally enter"));
     }
 };
 

@@ -1,6 +1,6 @@
 # Included from tests/CMakeLists.txt: the main window's tests, headless, and
 # the virtual X server that the OpenGL view's tests run on.
-foreach(test main_form_smoke main_form_rules main_form_files main_form_run)
+foreach(test main_form_smoke main_form_rules main_form_files main_form_run main_form_scripted)
   torven_gui_test(${test}_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}_test.cpp
     LIBS torven_main_ui)
@@ -9,6 +9,13 @@ endforeach()
 # The run test also runs a stand-in engine.
 target_compile_definitions(main_form_run_tests PRIVATE TORVEN_FAKE_ENGINE_DIR="${CMAKE_BINARY_DIR}/fake_engine")
 add_dependencies(main_form_run_tests torven_fake_engine)
+
+add_dependencies(main_form_scripted_tests torven-run)
+# The scripted session again under a decimal-comma locale.
+add_test(NAME main_form_scripted_tests_de_DE COMMAND main_form_scripted_tests)
+get_test_property(main_form_scripted_tests ENVIRONMENT SCRIPTED_ENVIRONMENT)
+list(TRANSFORM SCRIPTED_ENVIRONMENT REPLACE "^LC_ALL=.*" "LC_ALL=de_DE.UTF-8")
+set_tests_properties(main_form_scripted_tests_de_DE PROPERTIES ENVIRONMENT "${SCRIPTED_ENVIRONMENT}" TIMEOUT 300)
 
 torven_gui_test_xvfb(xvfb_opengl_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/xvfb_opengl_test.cpp
