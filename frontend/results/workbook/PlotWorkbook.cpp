@@ -55,6 +55,8 @@ private:
 
 std::string Numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
 
+bool HasPoints(const WorkbookGraph& graph) { return !graph.lines.empty() && !graph.lines[0].points.empty(); }
+
 void WriteLegendSheet(lxw_workbook* book, lxw_worksheet* legend, const std::vector<WorkbookGraph>& graphs) {
     lxw_format* header = workbook_add_format(book);
     format_set_bold(header);
@@ -73,9 +75,12 @@ void WriteLegendSheet(lxw_workbook* book, lxw_worksheet* legend, const std::vect
         const std::string link = "internal:'" + page + "'!A1";
         Check(worksheet_write_url_opt(legend, row, 3, link.c_str(), nullptr, page.c_str(), nullptr),
               "Legend link");
-        Check(worksheet_write_string(legend, row, 4, Numbered("Plot_", k).c_str(), nullptr), "Legend chart name");
-        // The file is only kept when every graph was written, so each row ends complete.
-        Check(worksheet_write_string(legend, row, 5, "Complete", nullptr), "Legend status");
+        // The file is only kept when every graph was written, so each row ends
+        // complete; a graph without points has no chart to show.
+        if (HasPoints(graphs[g]))
+            Check(worksheet_write_string(legend, row, 4, Numbered("Plot_", k).c_str(), nullptr), "Legend chart name");
+        Check(worksheet_write_string(legend, row, 5, HasPoints(graphs[g]) ? "Complete" : "No data", nullptr),
+              "Legend status");
     }
 }
 
@@ -145,6 +150,7 @@ void WriteWorkbook(const std::filesystem::path& target, const std::vector<Workbo
             const std::string page = Numbered("Page_", k);
             lxw_worksheet* sheet = Made(workbook_add_worksheet(book.get(), page.c_str()), "Sheet " + page);
             WriteDataSheet(sheet, graphs[g]);
+            if (!HasPoints(graphs[g])) continue;
             const std::string plot = Numbered("Plot_", k);
             lxw_chartsheet* chartSheet = Made(workbook_add_chartsheet(book.get(), plot.c_str()), "Chart " + plot);
             Check(chartsheet_set_chart(chartSheet, MakeChart(book.get(), graphs[g], page)), "Chart " + plot);

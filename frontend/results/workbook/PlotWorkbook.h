@@ -27,6 +27,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A graph without points gets its data sheet but no chart sheet ("No data").
 // Writes the workbook to a temporary file beside `target` and renames it over
 // `target` only when the workbook closed without error; on failure nothing
 // at `target` changes and WorkbookError says why.

@@ -102,6 +102,23 @@ TEST_F(WorkbookTest, SheetsCellsLinksAndChartsAsLaidOut) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(WorkbookTest, AGraphWithoutPointsGetsItsDataSheetButNoChart) {
+    const fs::path file = dir_ / "results.xlsx";
+    WriteWorkbook(file, {Graph("Earth Pressure Combined", 3, 0, true), Graph("Deflection vs Depth", 1, 5, true)});
+    EXPECT_EQ(All(Unzip(file, "xl/workbook.xml"), "<sheet name=\"([^\"]+)\""),
+              (std::vector<std::string>{"Legend", "Page_1", "Page_2", "Plot_2"}));
+    EXPECT_NE(Unzip(file, "xl/sharedStrings.xml").find(">No data<"), std::string::npos);
+}
+
+TEST_F(WorkbookTest, AConvertingSpreadsheetApplicationReadsIt) {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "no LibreOffice installed";
+    const fs::path file = dir_ / "results.xlsx";
+    WriteWorkbook(file, {Graph("Deflection vs Depth", 3, 120, true)});
+    const std::string command = "cd '" + dir_.string() + "' && soffice --headless --convert-to ods results.xlsx >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::exists(dir_ / "results.ods"));
+}
+
 TEST_F(WorkbookTest, AFailedWriteKeepsTheExistingFileAndLeavesNothingElse) {
     const fs::path file = dir_ / "results.xlsx";
     std::ofstream(file) << "the user's file";
