@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <exception>
 
 #include "frontend/data/project/StageOperations.h"
@@ -91,6 +92,12 @@ QMdiSubWindow* TMainForm::ShowChild(const QString& key, const std::function<QWid
     children_[key] = window;
     connect(window, &QObject::destroyed, this, [this, key] { children_.erase(key); });
     window->show();
+    // A window that asks for next to no room (a graph before its first
+    // paint) opens at a readable size.
+    const QSize room = mdi_->viewport()->size();
+    if (window->width() < 240 || window->height() < 180) {
+        window->resize(std::max(window->width(), room.width() * 3 / 5), std::max(window->height(), room.height() * 3 / 4));
+    }
     mdi_->setActiveSubWindow(window);
     return window;
 }

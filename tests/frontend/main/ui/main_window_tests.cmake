@@ -20,3 +20,8 @@ set_tests_properties(main_form_scripted_tests_de_DE PROPERTIES ENVIRONMENT "${SC
 torven_gui_test_xvfb(xvfb_opengl_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/xvfb_opengl_test.cpp
   LIBS Qt6::OpenGLWidgets)
+
+# Screenshots for a look by eye (not a test): see main_window_tour.cpp.
+torven_add_gui_executable(main_window_tour
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/main_window_tour.cpp
+  LIBS torven_main_ui)

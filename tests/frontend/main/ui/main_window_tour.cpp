@@ -1,0 +1,52 @@
+// Screenshots of the main window for a look by eye: each menu open on a new
+// project, then the window after a run of each bundled example (messages
+// answered by script). Run on an X display:
+//   xvfb-run -a -s "-screen 0 1280x800x24" build/bin/main_window_tour OUTDIR
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include "frontend/main/ui/main_form_fixture.h"
+
+namespace {
+
+void Shot(const QString& file) {
+    QTest::qWait(300);
+    QApplication::primaryScreen()->grabWindow(0).save(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tour");
+    QDir().mkpath(out);
+    torven::test::MainFormFixture f;
+    f.form->setGeometry(0, 0, 1280, 780);
+    f.form->show();
+    QTest::qWaitForWindowExposed(f.form.get());
+
+    // Each menu of the menu bar, opened where the user would see it.
+    for (QAction* entry : f.form->menuBar()->actions()) {
+        QMenu* menu = entry->menu();
+        if (menu == nullptr || !entry->isVisible()) continue;
+        const QRect place = f.form->menuBar()->actionGeometry(entry);
+        menu->popup(f.form->menuBar()->mapToGlobal(place.bottomLeft()));
+        Shot(out + "/menu-" + menu->objectName() + ".png");
+        menu->hide();
+    }
+
+    for (const QString& example : QDir(QStringLiteral(TORVEN_SOURCE_DIR "/examples")).entryList({"*.tv5d"})) {
+        f.Open(f.CopyExample(example));
+        f.form->CompRunClick();
+        qInfo("%s: %s", qPrintable(example), qPrintable(f.prompts->messages.join(" / ")));
+        f.prompts->messages.clear();
+        // The deflection graph, when the graph windows are there to show it.
+        f.form->GraphClick(torven::frame::Graph::DMS);
+        Shot(out + "/run-" + QFileInfo(example).completeBaseName() + ".png");
+        f.form->CloseChildWindows();
+    }
+    return 0;
+}
