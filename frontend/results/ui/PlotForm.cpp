@@ -60,7 +60,6 @@ TPlotForm* TPlotForm::Create(TGraphPlot& graph, GraphPrompts prompts, QWidget* p
 TPlotForm::TPlotForm(TGraphPlot& graph, const PanelRanges& fullRanges, GraphPrompts prompts, QWidget* parent)
     : QWidget(parent), graph_(graph), prompts_(std::move(prompts)), canvas_(new TPlotCanvas(graph, fullRanges, this)),
       menuBar_(new QMenuBar(this)) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Text(graph_.Caption));
     legendFontAtCreation_ = graph_.LegendFont;
     // Lines from the 21st on are offered only through "Active Curves".
