@@ -65,6 +65,12 @@ TEST(PlotFileReader, OneBlockFillsEveryGraphWithDefaultNames) {
     for (const TGraphPlot* graph : g.All()) EXPECT_EQ(graph->Units(), 2) << graph->Identifier();
     EXPECT_EQ(g.UnitCode, 2);
     EXPECT_EQ(g.BlockCount, 1);
+
+    // A line count of 0 still makes one block.
+    b.blockCount = 0;
+    ASSERT_TRUE(ReadPlotText(g, PlotText({b})).complete);
+    EXPECT_EQ(g.pltDef.LineCount(), 1);
+    EXPECT_EQ(g.pltDMS.Point(0, 2, LineList::Third), (TFloatPoint{200, 24}));
 }
 
 TEST(PlotFileReader, BlocksAreNamedAsStagesOrAsTheShortAndLongTermPair) {

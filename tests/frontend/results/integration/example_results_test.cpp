@@ -144,10 +144,11 @@ TEST(ExampleResults, StagesAndTheShortLongTermPairAreNamedInTheCsvExport) {
     struct Case {
         const char* example;
         std::vector<std::string> names;
+        long double freeHeight;  // ft, of the first stage
     };
     const Case cases[] = {
-        {"staged-anchored-wall.tv5d", {"Stage: 1", "Stage: 2", "Stage: 3"}},
-        {"short-long-term-wall.tv5d", {"Short-Term", "Long-Term"}},
+        {"staged-anchored-wall.tv5d", {"Stage: 1", "Stage: 2", "Stage: 3"}, 8},
+        {"short-long-term-wall.tv5d", {"Short-Term", "Long-Term"}, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);
@@ -161,6 +162,15 @@ TEST(ExampleResults, StagesAndTheShortLongTermPairAreNamedInTheCsvExport) {
         ASSERT_TRUE(ReadPlotFile(graphs, fs::path(copy).replace_extension(".tv5p"), ProjectContext(copy)).complete);
         EXPECT_EQ(Names(graphs.pltDef), c.names);
         EXPECT_EQ(graphs.UnitCode, 1);
+        // Soft clay to 20 ft over stiff clay to 50 ft, a 35 ft wall.
+        const std::vector<TLine>& layers = graphs.pltDMS.Lines(LineList::Layer);
+        ASSERT_EQ(layers.size(), 4u);
+        EXPECT_EQ(layers[0].Name, " CLAY ");
+        EXPECT_EQ(layers[0].Points, (std::vector<TFloatPoint>{{1, 20}}));
+        EXPECT_EQ(layers[1].Points, (std::vector<TFloatPoint>{{1, 50}}));
+        EXPECT_EQ(layers[2].Points, (std::vector<TFloatPoint>{{0, 35}}));
+        EXPECT_EQ(layers[3].Points, (std::vector<TFloatPoint>{{0, c.freeHeight}}));
+        EXPECT_EQ(graphs.pltDMS.WallLineCount, 2);
         for (const TGraphPlot* graph : graphs.Exported()) {
             test::ExpectCsvOf(*graph, torven::test::ReadText(dir.path() / "csv" / (graph->Identifier() + ".csv")));
         }
