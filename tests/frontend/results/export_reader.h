@@ -26,12 +26,12 @@ inline long double Number(std::string_view text) {
 struct Json {
     enum Kind { Object, Array, String, Number } kind = Number;
     std::string text;
-    std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
+    std::vector<Json> items;       // of an array, or an object's values
+    std::vector<std::string> keys;  // of an object, one per value
 
     const Json& operator[](std::string_view key) const {
-        for (const auto& [name, value] : members) {
-            if (name == key) return value;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key) return items[i];
         }
         throw std::runtime_error("no member " + std::string(key));
     }
@@ -91,12 +91,10 @@ private:
             }
             for (;;) {
                 if (object) {
-                    std::string key = ParseString(t, at);
+                    v.keys.push_back(ParseString(t, at));
                     Expect(t, at, ':');
-                    v.members.emplace_back(std::move(key), ParseValue(t, at));
-                } else {
-                    v.items.push_back(ParseValue(t, at));
                 }
+                v.items.push_back(ParseValue(t, at));
                 SkipBlanks(t, at);
                 if (t.at(at) == ',') {
                     ++at;
