@@ -77,7 +77,7 @@ std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-bool HasData(const TGraphPlot& graph) {
+bool HasPoints(const TGraphPlot& graph) {
     const auto& lines = graph.Lines();
     return std::any_of(lines.begin(), lines.end(), [](const TLine& line) { return line.Count() > 0; });
 }
@@ -110,7 +110,7 @@ std::string ResultsJson(const TResultGraphs& graphs) {
     std::string out = "{\"units\": " + std::to_string(graphs.UnitCode) + ",\n \"graphs\": [";
     bool first = true;
     for (const TGraphPlot* graph : graphs.Exported()) {
-        if (!HasData(*graph)) continue;
+        if (!HasPoints(*graph)) continue;
         out += first ? "\n" : ",\n";
         first = false;
         out += JsonGraph(*graph);
@@ -129,7 +129,7 @@ std::vector<fs::path> ExportResults(const TResultGraphs& graphs, ExportFormat fo
         return written;
     }
     for (const TGraphPlot* graph : graphs.Exported()) {
-        if (!HasData(*graph)) continue;
+        if (!HasPoints(*graph)) continue;
         written.push_back(directory / (graph->Identifier() + ".csv"));
         data::SaveTextFile(written.back(), GraphCsv(*graph));
     }

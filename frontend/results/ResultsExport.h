@@ -20,8 +20,9 @@ enum class ExportFormat { Csv, Json };
 // "csv" or "json"; empty for anything else.
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
 
-// A graph has data when its main lines hold points.
-bool HasData(const TGraphPlot& graph);
+// Whether any main line holds a point: the graphs an export writes (a
+// window needs more than one point to draw).
+bool HasPoints(const TGraphPlot& graph);
 
 // Two columns per line, x then y; a first row of quoted column names
 // ("<legend name>: <axis title>"), then one row per point. A line shorter

@@ -132,7 +132,7 @@ TEST(ExampleResults, EveryExampleRunsAndExportsWhatTheReaderRead) {
         const Json doc = Json::Parse(torven::test::ReadText(dir.path() / "out" / "results.json"));
         std::size_t next = 0;
         for (const TGraphPlot* graph : graphs.Exported()) {
-            if (!HasData(*graph)) continue;
+            if (!HasPoints(*graph)) continue;
             ASSERT_LT(next, doc["graphs"].items.size());
             test::ExpectJsonOf(*graph, doc["graphs"].items[next++]);
         }
