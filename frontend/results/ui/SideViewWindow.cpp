@@ -36,6 +36,11 @@ TDlgSideView::TDlgSideView(std::function<SideViewModel()> source, QWidget* paren
     resize(640, 480);
 }
 
+bool TDlgSideView::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) canvas_->update();
+    return QWidget::event(event);
+}
+
 void TDlgSideView::Print(QPrinter& printer) {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName("Soil-Pile Profile");

@@ -23,6 +23,10 @@ public:
     void Print(QPrinter& printer);
     SideViewCanvas* Canvas() const { return canvas_; }
 
+protected:
+    // Redrawn from the current data whenever it is activated.
+    bool event(QEvent* event) override;
+
 private:
     void PrintClick();
 
