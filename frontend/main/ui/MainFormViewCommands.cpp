@@ -1,17 +1,117 @@
 // The side view and the 3-D view with its menu and tool buttons. Opening the
 // 3-D view calls Show3DControls(true); its closing calls Close3DView().
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <map>
+
 #include "frontend/main/ui/TMainForm.h"
+#include "frontend/results/SceneDeflections.h"
+#include "frontend/results/SideViewGeometry.h"
+#include "frontend/results/ui/SideViewWindow.h"
+#include "frontend/results/ui/View3DWindow.h"
 
 namespace torven::ui {
 
-void TMainForm::CompViewGeometryClick() {}
+namespace {
+const QString kSideView = QStringLiteral("SideView");
+const QString kView3D = QStringLiteral("View3D");
 
-void TMainForm::View3DClick() {}
+using results::ShowSettings;
 
-void TMainForm::View3DToggleClick(QAction*) {}
+// The "Show 3DView" entries and the settings they flip.
+const std::map<QString, bool ShowSettings::*>& ShowEntries() {
+    static const std::map<QString, bool ShowSettings::*> entries{
+        {"View3DWall", &ShowSettings::wall},
+        {"View3DSoil", &ShowSettings::soilLayers},
+        {"View3DWater", &ShowSettings::waterLevel},
+        {"View3DSurcharge", &ShowSettings::surcharge},
+        {"View3DConcLoads", &ShowSettings::concentratedLoads},
+        {"View3DTiebacks", &ShowSettings::tiebacks},
+        {"View3DBoundary", &ShowSettings::boundaryConditions},
+        {"View3DSprings", &ShowSettings::lateralSprings},
+    };
+    return entries;
+}
 
-void TMainForm::View3DDeformedClick() {}
+const std::map<QString, results::ToolMode>& ToolButtons() {
+    static const std::map<QString, results::ToolMode> tools{
+        {"tbPanning", results::ToolMode::Pan},
+        {"tbZoomWindow", results::ToolMode::ZoomWindow},
+        {"tbZooming", results::ToolMode::Zooming},
+        {"tbRotating", results::ToolMode::Rotating},
+    };
+    return tools;
+}
 
-void TMainForm::View3DToolClick(QAction*) {}
+constexpr double kZoomIn = 1.4142;
+constexpr double kZoomOut = 0.7071135624381276;
+
+results::ui::TDlgBlock* OpenView3D(const TMainForm& form) {
+    QMdiSubWindow* window = form.FindChild(kView3D);
+    return window == nullptr ? nullptr : qobject_cast<results::ui::TDlgBlock*>(window->widget());
+}
+}  // namespace
+
+void TMainForm::CompViewGeometryClick() {
+    ShowChild(kSideView, [this] {
+        return new results::ui::TDlgSideView(
+            [this] { return results::BuildSideView(Project(), ResultGraphs().MaxEarthPressureRows); });
+    });
+}
+
+void TMainForm::View3DClick() {
+    const bool opening = OpenView3D(*this) == nullptr;
+    ShowChild(kView3D, [this] {
+        auto* view = new results::ui::TDlgBlock(
+            {[this]() -> const data::TProgramData& { return Project(); },
+             [this] { return results::DeflectionLine(ResultGraphs().pltDef); }});
+        connect(view, &results::ui::TDlgBlock::closed, this, [this] { Close3DView(); });
+        // The entries' checks mirror the view's settings when the menu opens.
+        connect(MenuNamed("Show3DView"), &QMenu::aboutToShow, view, [this, view] {
+            for (const auto& [name, setting] : ShowEntries()) Action(name)->setChecked(view->Settings().*setting);
+        });
+        return view;
+    });
+    if (!opening) return;
+    // The four mode buttons stay down while their tool is in use.
+    for (const auto& [name, tool] : ToolButtons()) {
+        QAction* button = Action(name);
+        button->setCheckable(true);
+        button->setChecked(false);
+    }
+    Show3DControls(true);
+}
+
+void TMainForm::View3DToggleClick(QAction* action) {
+    results::ui::TDlgBlock* view = OpenView3D(*this);
+    const auto entry = ShowEntries().find(action->objectName());
+    if (view == nullptr || entry == ShowEntries().end()) return;
+    view->Toggle(entry->second);
+    action->setChecked(view->Settings().*(entry->second));
+}
+
+void TMainForm::View3DDeformedClick() {
+    if (results::ui::TDlgBlock* view = OpenView3D(*this)) view->DeformedShapeWindow();
+}
+
+void TMainForm::View3DToolClick(QAction* action) {
+    results::ui::TDlgBlock* view = OpenView3D(*this);
+    if (view == nullptr) return;
+    const QString name = action->objectName();
+    if (const auto tool = ToolButtons().find(name); tool != ToolButtons().end()) {
+        // One mode at a time.
+        for (const auto& [other, mode] : ToolButtons()) {
+            if (other != name) Action(other)->setChecked(false);
+        }
+        view->SetTool(action->isChecked() ? tool->second : results::ToolMode::None);
+    } else if (name == "tbZoomIn") {
+        view->Zooming(kZoomIn);
+    } else if (name == "tbZoomOut") {
+        view->Zooming(kZoomOut);
+    } else if (name == "tbRestartView") {
+        view->RestartViewButtonClick();
+    }
+}
 
 }  // namespace torven::ui

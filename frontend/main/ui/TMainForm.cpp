@@ -46,8 +46,11 @@ TMainForm::TMainForm(MainFormSetup setup, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // Child windows may still look at the project while they go.
+    // Child windows may still look at the project while they go, and their
+    // going is told to this window's members: delete them now, not later
+    // from the base class, when the members are gone.
     mdi_->closeAllSubWindows();
+    for (QPointer<QMdiSubWindow> window : mdi_->findChildren<QMdiSubWindow*>()) delete window.data();
 }
 
 data::ProjectCallbacks TMainForm::Callbacks() {

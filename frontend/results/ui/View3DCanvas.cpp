@@ -43,14 +43,6 @@ View3DCanvas::View3DCanvas(std::function<Scene()> buildScene, std::function<Scen
     setMinimumSize(100, 100);
 }
 
-View3DCanvas::~View3DCanvas() {
-    if (lists_ != 0 && gl_ != nullptr && context() != nullptr) {
-        makeCurrent();
-        gl_->glDeleteLists(lists_, kListCount);
-        doneCurrent();
-    }
-}
-
 QSurfaceFormat View3DCanvas::Format() {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);

@@ -20,7 +20,6 @@ public:
     // the view keeps from its first activation.
     View3DCanvas(std::function<Scene()> buildScene, std::function<SceneDimensions()> dimensions,
                  QWidget* parent = nullptr);
-    ~View3DCanvas() override;
 
     View3DNavigation& Navigation() { return navigation_; }
     // RedrawFigure: repaint; RedrawComplete: rebuild the scene first.

@@ -70,6 +70,8 @@ void TDlgBlock::DeformedShapeWindow() {
     deformedDialog_->activateWindow();
 }
 
+TDlgDeformedShape* TDlgBlock::DeformedShapeDialog() const { return deformedDialog_; }
+
 void TDlgBlock::RedrawFigure() { canvas_->RedrawFigure(); }
 
 void TDlgBlock::RedrawComplete() { canvas_->RedrawComplete(); }

@@ -54,7 +54,7 @@ public:
     void Zooming(double factor);
     void RestartViewButtonClick();
     void DeformedShapeWindow();
-    TDlgDeformedShape* DeformedShapeDialog() const { return deformedDialog_; }
+    TDlgDeformedShape* DeformedShapeDialog() const;
 
     void RedrawFigure();
     void RedrawComplete();

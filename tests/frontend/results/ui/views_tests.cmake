@@ -8,3 +8,8 @@ torven_gui_test_xvfb(view3d_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/view3d_window_test.cpp
   LIBS torven_views_ui torven_run)
 add_dependencies(view3d_tests Torven2015_DLL)
+# Opened from the main window's menus and tool buttons.
+torven_gui_test_xvfb(views_in_main_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_in_main_window_test.cpp
+  LIBS torven_main_ui)
+add_dependencies(views_in_main_window_tests Torven2015_DLL)
