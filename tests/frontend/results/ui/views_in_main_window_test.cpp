@@ -61,21 +61,25 @@ private slots:
         QCOMPARE(view->Tool(), ToolMode::Rotating);
         QVERIFY(!f.form->Action("tbZoomWindow")->isChecked());
 
-        f.form->Action("CompRun")->trigger();
-        QVERIFY(f.form->ResultsAvailable());
-        emit f.form->MenuNamed("Show3DView")->aboutToShow();
-        QVERIFY(f.form->Action("View3DDeformed")->isEnabled());
-        f.form->Action("tbDeformed")->trigger();
-        QVERIFY(view->DeformedShapeDialog() != nullptr);
-
         f.form->FindChild("View3D")->close();
         QTRY_VERIFY(f.form->FindChild("View3D") == nullptr);
         QVERIFY(!f.form->Action("View3DMenu")->isVisible());
         QVERIFY(!f.form->Action("tbRotating")->isVisible());
-        // Opened again, it starts afresh.
+
+        // A run closes the child windows; opened again, the view starts afresh
+        // and may show the deformed wall.
+        f.form->Action("CompRun")->trigger();
+        QVERIFY(f.form->ResultsAvailable());
         f.form->Action("tb3DView")->trigger();
-        QVERIFY(View3D(*f.form)->Settings().wall);
+        view = View3D(*f.form);
+        QVERIFY(view->Settings().wall);
         QVERIFY(f.form->Action("View3DMenu")->isVisible());
+        QVERIFY(f.form->Action("tbDeformed")->isEnabled());
+        f.form->Action("tbDeformed")->trigger();
+        QVERIFY(view->DeformedShapeDialog() != nullptr);
+        f.form->Action("CompRun")->trigger();
+        QTRY_VERIFY(f.form->FindChild("View3D") == nullptr);
+        QVERIFY(!f.form->Action("View3DMenu")->isVisible());
     }
 };
 
