@@ -1,5 +1,7 @@
 // The main window comes up with its menus, toolbar and a new project.
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QtTest>
 
@@ -28,6 +30,62 @@ private slots:
         QVERIFY(f.form->Action("CompRun")->isEnabled());
         QVERIFY(!f.form->Action("StageMenu")->isVisible());
         QVERIFY(f.prompts->messages.isEmpty());
+    }
+
+    void TextEditorGetsTheFileAsOneArgument() {
+        torven::test::MainFormFixture f;
+        const QString file = f.CopyExample("anchored-wall.tv5d", "my wall.tv5d");
+        f.Open(file);
+        // None configured: the desktop's program for text files.
+        f.form->Action("CompEditInput")->trigger();
+        QCOMPARE(f.prompts->opened, QStringList{QUrl::fromLocalFile(file).toString()});
+        f.form->SetEditorPath("/usr/bin/editor --with-blanks");
+        f.form->Action("CompEditInput")->trigger();
+        QCOMPARE(f.prompts->started, QStringList{"/usr/bin/editor --with-blanks|" + file});
+        f.prompts->startSucceeds = false;
+        f.form->Action("CompEditInput")->trigger();
+        QCOMPARE(f.prompts->messages, QStringList{"An error occurred in running the Word Processor"});
+        // The editor is kept in the settings.
+        f.form->UpdateRegistry();
+        f.Make();
+        QCOMPARE(f.form->EditorPath(), QStringLiteral("/usr/bin/editor --with-blanks"));
+    }
+
+    void MissingHelpDocumentIsNamed() {
+        torven::test::MainFormFixture f;
+        f.form->Action("HelpTechnicalManual")->trigger();
+        QCOMPARE(f.prompts->messages.size(), 1);
+        QVERIFY2(f.prompts->messages.first().contains("is not installed"), qPrintable(f.prompts->messages.first()));
+        // No update address was configured for this build.
+        f.OpenMenu("Help");
+        QVERIFY(!f.Visible("HelpUpdates"));
+    }
+
+    void WindowEntriesKeepTheirWindow() {
+        torven::test::MainFormFixture f;
+        f.form->show();
+        auto* first = f.form->ShowChild("one", [] {
+            auto* w = new QWidget;
+            w->setWindowTitle("Same");
+            return w;
+        });
+        auto* second = f.form->ShowChild("two", [] {
+            auto* w = new QWidget;
+            w->setWindowTitle("Same");
+            return w;
+        });
+        // The key raises the window already open.
+        QCOMPARE(f.form->ShowChild("one", [] { return new QWidget; }), first);
+        f.OpenMenu("Window");
+        QList<QAction*> entries;
+        for (QAction* action : f.form->MenuNamed("Window")->actions()) {
+            if (action->text() == "Same") entries << action;
+        }
+        QCOMPARE(entries.size(), 2);
+        entries.at(1)->trigger();
+        QCOMPARE(f.form->MdiArea()->activeSubWindow(), second);
+        entries.at(0)->trigger();
+        QCOMPARE(f.form->MdiArea()->activeSubWindow(), first);
     }
 
     void TablesCarryTheirHelp() {
