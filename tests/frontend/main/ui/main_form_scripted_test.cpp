@@ -98,7 +98,8 @@ private slots:
             f.form->Project().IncrementLength = 6;
             f.form->SetModified(true);
         } else {
-            f.prompts->openChoices = {{QStringLiteral(TORVEN_SOURCE_DIR "/examples/") + source, 1}};
+            // A staged file gets its stage files beside it: open a copy.
+            f.prompts->openChoices = {{f.CopyExample(source), 1}};
             f.form->Action("FileOpen")->trigger();
             QCOMPARE(f.prompts->messages.last(), QStringLiteral("Data file: %1, has been read by TORVEN 2015")
                                                      .arg(QString(source).replace(0, 1, source.at(0).toUpper())));
