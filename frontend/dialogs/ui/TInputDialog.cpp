@@ -56,7 +56,10 @@ void TInputDialog::Store() {
     for (const auto& [edit, field] : fields_) field->store(project, edit->Number());
 }
 
-void TInputDialog::Reload() { Load(); }
+void TInputDialog::Reload() {
+    Load();
+    loaded_ = true;
+}
 
 bool TInputDialog::FocusedFieldValid() {
     auto* focused = qobject_cast<TDataEdit*>(focusWidget());
@@ -64,12 +67,20 @@ bool TInputDialog::FocusedFieldValid() {
 }
 
 bool TInputDialog::CommitEdits() {
+    if (!loaded_) return true;
     if (!FocusedFieldValid()) return false;
     Store();
     return true;
 }
 
-void TInputDialog::Activated() { Load(); }
+void TInputDialog::Activated() { Reload(); }
+
+void TInputDialog::showEvent(QShowEvent* event) {
+    // Shown without becoming active (a workspace whose frame is not the
+    // active window), the fields still show the project.
+    if (!loaded_) Reload();
+    ChildWindow::showEvent(event);
+}
 
 void TInputDialog::Deactivated() {
     if (!CommitEdits()) BringBack();

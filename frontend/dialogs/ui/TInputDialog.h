@@ -58,10 +58,15 @@ protected:
 
     void Activated() override;
     void Deactivated() override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     bool FocusedFieldValid();
+
+    // Nothing is stored before the fields have been loaded once: a dialog
+    // that was never shown must not write its empty fields into the project.
+    bool loaded_ = false;
 
     DialogContext context_;
     std::vector<std::pair<TDataEdit*, const dialogs::NumericField*>> fields_;

@@ -16,6 +16,7 @@
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/main/TableHelp.h"
 #include "frontend/main/ui/MainFormText.h"
+#include "frontend/tables/HelpTexts.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/ui/TableWindows.h"
 
@@ -30,6 +31,7 @@ TMainForm::TMainForm(MainFormSetup setup, QWidget* parent)
       tables_(tables::LoadMainTables(setup_.programDirectory)) {
     setObjectName("MainForm");
     setAcceptDrops(true);
+    tables::GiveHelpTexts(tables_);
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -4,11 +4,13 @@
 
 #include <QPixmap>
 
+#include "frontend/tables/HelpTexts.h"
+
 namespace torven::ui {
 
 // Names a table's HelpPicture may hold.
-inline constexpr std::string_view kEarthPressureSketch = "EarthPressure";
-inline constexpr std::string_view kTiebackSketch = "Tieback";
+inline constexpr std::string_view kEarthPressureSketch = tables::kEarthPressurePicture;
+inline constexpr std::string_view kTiebackSketch = tables::kTiebackPicture;
 // Pictures of the dialogs.
 inline constexpr std::string_view kWallSketch = "Wall";
 inline constexpr std::string_view kSlopeSketch = "Slope";

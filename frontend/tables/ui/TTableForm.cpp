@@ -63,6 +63,9 @@ TTableForm::TTableForm(tables::TGridTable& table, TableWindowHost* host, bool mo
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Captions are measured in the header's font; a bold current column
+    // would not fit its width.
+    grid_->horizontalHeader()->setHighlightSections(false);
     grid_->setCornerButtonEnabled(false);
     grid_->SetLeaveGate([this] {
         if (!CommitCell()) return false;
@@ -142,13 +145,20 @@ void TTableForm::RefreshGrid() {
     grid_->setColumnCount(visible);
     grid_->setRowCount(rows);
     const int headerRows = HeaderRows();
-    const QtTextMetrics metrics(*grid_);
+    const QtTextMetrics metrics(*grid_->horizontalHeader());
     for (int column = 0; column < visible; ++column) {
         const tables::TColumn& definition = table.VisibleColumn(column);
         QStringList lines;
         for (int line = 0; line < headerRows; ++line) lines << Q(definition.CaptionLine(line));
         grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(lines.join(QLatin1Char('\n'))));
-        grid_->setColumnWidth(column, definition.DisplayWidth(metrics));
+        int width = definition.DisplayWidth(metrics);
+        if (const auto* choices = dynamic_cast<const tables::TEnumColumn*>(&definition)) {
+            // A drop-down list shows its longest choice and its arrow.
+            for (const std::string& choice : choices->Choices()) {
+                width = std::max(width, metrics.TextWidth(choice) + metrics.PixelsPerInch() / 2);
+            }
+        }
+        grid_->setColumnWidth(column, width);
         for (int row = 0; row < rows; ++row) {
             auto* item = new QTableWidgetItem();
             if (definition.UsesControls()) {

@@ -64,6 +64,17 @@ TEST_F(DialogsTest, FreeHeightInFeetInBothDialogsOfAnEnglishProject) {
     Settle();
 }
 
+TEST_F(DialogsTest, ADialogNeverShownStoresNothing) {
+    project->NumIncrements = 60;
+    project->ActiveFactor = 0.9L;
+    TDlgProp properties(Context());
+    TdlgCSD configuration(Context());
+    EXPECT_TRUE(properties.CommitEdits());
+    EXPECT_TRUE(configuration.CommitEdits());
+    EXPECT_EQ(project->NumIncrements, 60);
+    EXPECT_EQ(project->ActiveFactor, 0.9L);
+}
+
 TEST_F(DialogsTest, TooManyIncrementsAreHeldAtTheLimit) {
     auto& properties = Open<TDlgProp>();
     TDataEdit& increments = *properties.Field("deNI");
