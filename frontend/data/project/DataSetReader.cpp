@@ -44,7 +44,12 @@ void ReadControlRecord(TWordReader& in, TProgramData& p, const FileLayout& layou
     ApplyControlCodes(p, kep, kpy, longTerm);
     p.UsePYMod = pyModifiers > 0;
     if (ReadCountInto(in, p.Table(tbl::kPYCurves)) > 0) p.UseUserPY = true;
-    if (layout.numStages) p.NumStages = std::clamp(ReadCount(in), 1, kMaxStages);
+    if (layout.numStages) {
+        const int stages = ReadCount(in);
+        // Stages beyond those a project holds would be dropped by the next save.
+        if (stages > kMaxStages) in.RejectLastWord(reading::kStageCountExpected);
+        p.NumStages = std::max(stages, 1);
+    }
     // Counts a layout lacks are 0.
     p.NMEI = layout.meiCount ? ReadCountInto(in, p.Table(tbl::kMEICurves)) : 0;
     if (!layout.meiCount) p.Table(tbl::kMEICurves).SetRowCount(0);

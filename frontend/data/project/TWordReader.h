@@ -20,6 +20,7 @@ inline constexpr std::string_view kIncomplete = "This file either invalid or inc
 inline constexpr std::string_view kFloatExpected = "A floating point number was expected but not found.";
 inline constexpr std::string_view kIntegerExpected = "An integer was expected but not found.";
 inline constexpr std::string_view kCountExpected = "A count of 0 or more was expected but not found.";
+inline constexpr std::string_view kStageCountExpected = "A stage count from 1 to 5 was expected but not found.";
 
 // "Error on Line L Item I", a line break and the detail.
 std::string ItemMessage(int line, int item, std::string_view detail);

@@ -42,6 +42,9 @@ TEST_F(ReaderFailureTest, WrongWordsAreNamedByLineAndItem) {
          "Error on Line 5 Item 4\nA floating point number was expected but not found."},
         // A count beyond what the file holds cannot be met.
         {"Huge\n1 0\t2000000000\t0\t2\t2 0 1 0 0\n60 6 6 0.0001 180 12\n", "This file either invalid or incomplete."},
+        // A project holds at most five stages; more would be lost on saving.
+        {"Six stages\n1 0\t1\t0\t2\t2 0 6 0 0\n60 6 6 0.0001 180 12\n",
+         "Error on Line 2 Item 8\nA stage count from 1 to 5 was expected but not found."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
