@@ -19,14 +19,15 @@ const char* const kExtensions[] = {".tv5d", ".tv4d", ".tvd", ".tvd", ".dat"};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     tables.emplace(torven::tables::LoadMainTables(TORVEN_TABLES_DIR));
-    torven::fuzz::enterScratchDirectory("torven-fuzz-datafile");
+    torven::fuzz::SetDefaultFlags(argc, argv, torven::fuzz::kDataFileMaxLength);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
+    const torven::fuzz::ScratchRun scratch("torven-fuzz-datafile");
     const int variant = data[0] % 5 + 1;
     const std::string file = std::string("wall") + kExtensions[variant - 1];
     {

@@ -24,12 +24,14 @@ std::string plainName(const std::string& line) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    torven::fuzz::enterScratchDirectory("torven-fuzz-runfile");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // A run file has eight short lines.
+    torven::fuzz::SetDefaultFlags(argc, argv, 4096);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const torven::fuzz::ScratchRun scratch("torven-fuzz-runfile");
     // Written afresh each time: a fuzzed report path may name the input file.
     std::ofstream("f_wall.tv5d", std::ios::trunc)
         << "Wall\n1 0 1 0 1 0 0 1 0 0\n10 6 10 1E-5 60 12\n0 10 1 1E8\n0\n0\n2\n0 0\n60 10\n0\n";

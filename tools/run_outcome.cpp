@@ -13,10 +13,12 @@ bool CaseHasProblem(const run::CaseSummary& c) {
 
 }  // namespace
 
-int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report) {
+int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report,
+                  const std::optional<PlotSummary>& plot) {
     switch (run.status) {
         case run::RunStatus::DataFileUnreadable:
         case run::RunStatus::RunFileNotWritten:
+        case run::RunStatus::OutputsNotPlaced:
             return kExitFileProblem;
         case run::RunStatus::EngineNotLoadable:
         case run::RunStatus::EntryRefused:
@@ -24,25 +26,27 @@ int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::Repo
         case run::RunStatus::Ok:
             break;
     }
-    if (!report || !report->endOfAnalysis || !report->errorsBeforeFirstCase.empty()) {
+    if (!report || !report->endOfAnalysis || !report->errorsBeforeFirstCase.empty() ||
+        (plot && !plot->complete)) {
         return kExitAnalysisProblem;
     }
     const bool anyProblem = std::any_of(report->cases.begin(), report->cases.end(), CaseHasProblem);
     return anyProblem ? kExitAnalysisProblem : kExitOk;
 }
 
-FileOutcome AnalyseFile(const std::filesystem::path& dataFile,
-                        const std::filesystem::path& engineDirectory) {
+FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
+                        const run::RunOptions& options) {
     FileOutcome outcome;
-    outcome.run = run::RunEngine(dataFile, engineDirectory);
+    outcome.run = run::RunEngine(dataFile, engineDirectory, options);
     if (outcome.run.status == run::RunStatus::Ok) {
         try {
             outcome.report = run::ScanReportFile(outcome.run.paths.report);
         } catch (const std::runtime_error& error) {
             outcome.reportProblem = error.what();
         }
+        outcome.plot = SummarisePlotFile(outcome.run.paths.plot);
     }
-    outcome.exitStatus = ExitStatusFor(outcome.run, outcome.report);
+    outcome.exitStatus = ExitStatusFor(outcome.run, outcome.report, outcome.plot);
     return outcome;
 }
 

@@ -6,13 +6,14 @@
 
 #include "frontend/main/EngineRun.h"
 #include "frontend/main/ReportSummary.h"
+#include "tools/plot_summary.h"
 
 namespace torven::cli {
 
 enum ExitStatus : int {
     kExitOk = 0,
     kExitAnalysisProblem = 1,   // error message, no END OF ANALYSIS, or not closed
-    kExitFileProblem = 2,       // data file unreadable (or its directory not writable)
+    kExitFileProblem = 2,       // data file unreadable, its directory not writable, outputs not placed
     kExitEngineProblem = 3,     // engine not loadable or the call refused
 };
 
@@ -20,12 +21,15 @@ struct FileOutcome {
     run::EngineRunResult run;
     std::optional<run::ReportSummary> report;   // read when the engine ran
     std::string reportProblem;                  // why report is absent after a run
+    std::optional<PlotSummary> plot;            // read when the engine ran
     int exitStatus = kExitOk;
 };
 
-int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report);
+// A plot data file that cannot be read whole is an analysis problem.
+int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report,
+                  const std::optional<PlotSummary>& plot = std::nullopt);
 
-FileOutcome AnalyseFile(const std::filesystem::path& dataFile,
-                        const std::filesystem::path& engineDirectory);
+FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
+                        const run::RunOptions& options = {});
 
 }  // namespace torven::cli

@@ -1,7 +1,10 @@
 #include "tools/summary_printer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
+
+#include "frontend/data/GeneralFormat.h"
 
 namespace torven::cli {
 
@@ -9,15 +12,56 @@ namespace {
 
 constexpr const char* kIndent = "  ";
 constexpr const char* kCaseIndent = "      ";
+constexpr int kDigits = 3;
 
-void PrintExtreme(std::ostream& out, const char* label, const std::optional<run::Extreme>& extreme) {
-    if (!extreme) return;
-    out << kCaseIndent << label << extreme->value.text << " at depth " << extreme->depth.text
-        << " (station " << extreme->station << ")\n";
+// Labels of the summary's figures. The plot values come as the result graphs
+// hold them (English: depth in ft, moment in kip-in, shear in kips); the
+// tieback rows as the report prints them (English: inches and pounds).
+struct SummaryUnits {
+    const char* deflection;
+    long double deflectionScale;   // plot deflection to the label's unit
+    const char* depth;
+    const char* moment;
+    const char* force;
+    long double reportLengthToDepth;
+    long double reportForceToForce;
+};
+
+SummaryUnits UnitsFor(int unitCode) {
+    switch (unitCode) {
+        case 1: return {"in", 1, "ft", "in-kips", "kips", 1.0L / 12, 1.0L / 1000};
+        case 2: return {"mm", 1000, "m", "kN-m", "kN", 1, 1};
+        default: return {"L", 1, "L", "F-L", "F", 1, 1};
+    }
+}
+
+std::string Figure(long double value, const char* unit) {
+    return data::FormatSignificant(value, kDigits) + " " + unit;
+}
+
+// A report field that overflowed keeps its asterisks.
+std::string Figure(const run::ReportValue& value, long double scale, const char* unit) {
+    if (!std::isfinite(value.value)) return value.text + " " + unit;
+    return Figure(value.value * scale, unit);
+}
+
+void PrintExtreme(std::ostream& out, const char* label, const StationExtreme& extreme, const char* unit,
+                  long double scale, const SummaryUnits& units) {
+    out << kCaseIndent << label << Figure(extreme.value * scale, unit) << " at depth "
+        << Figure(extreme.depth, units.depth) << " (station " << extreme.station << ")\n";
+}
+
+void PrintTieback(std::ostream& out, const run::TiebackForce& tieback, const SummaryUnits& units) {
+    out << kCaseIndent << "tieback " << tieback.number << " at depth "
+        << Figure(tieback.depth, units.reportLengthToDepth, units.depth) << " (station " << tieback.station
+        << "): " << Figure(tieback.perTieback, units.reportForceToForce, units.force) << " per tieback, "
+        << Figure(tieback.horizontalPerStation, units.reportForceToForce, units.force)
+        << " horizontal per station\n";
 }
 
 // A case with an error message never reads as closed: its results may be wrong.
-void PrintResults(std::ostream& out, const run::IterationOutcome& results, bool withErrors) {
+void PrintResults(std::ostream& out, const run::IterationOutcome& results, bool withErrors,
+                  const std::optional<BlockExtremes>& extremes, const SummaryUnits& units) {
     out << "iteration " << results.iteration << ", solution "
         << (results.notClosed ? "NOT closed within the tolerance"
                               : withErrors ? "closed, but see the error below" : "closed")
@@ -27,12 +71,18 @@ void PrintResults(std::ostream& out, const run::IterationOutcome& results, bool 
         out << kCaseIndent << "allowable deflection exceeded at " << results.exceededStations
             << " stations\n";
     }
-    PrintExtreme(out, "max deflection ", results.maxDeflection);
-    PrintExtreme(out, "max moment     ", results.maxMoment);
-    PrintExtreme(out, "max shear      ", results.maxShear);
+    if (extremes) {
+        PrintExtreme(out, "max deflection ", extremes->deflection, units.deflection, units.deflectionScale, units);
+        PrintExtreme(out, "max moment     ", extremes->moment, units.moment, 1, units);
+        PrintExtreme(out, "max shear      ", extremes->shear, units.force, 1, units);
+    } else {
+        out << kCaseIndent << "no station results in the plot data file\n";
+    }
+    for (const run::TiebackForce& tieback : results.tiebacks) PrintTieback(out, tieback, units);
 }
 
-void PrintReport(std::ostream& out, const run::ReportSummary& report) {
+void PrintReport(std::ostream& out, const run::ReportSummary& report, const std::optional<PlotSummary>& plot) {
+    const SummaryUnits units = UnitsFor(plot ? plot->unitCode : 0);
     out << kIndent << "cases run: " << report.cases.size() << '\n';
     for (const std::string& error : report.errorsBeforeFirstCase) {
         out << kIndent << error << '\n';
@@ -41,7 +91,9 @@ void PrintReport(std::ostream& out, const run::ReportSummary& report) {
         const run::CaseSummary& c = report.cases[i];
         out << kIndent << "case " << i + 1 << ": ";
         if (c.results) {
-            PrintResults(out, *c.results, !c.errors.empty());
+            std::optional<BlockExtremes> extremes;
+            if (plot && i < plot->blocks.size()) extremes = plot->blocks[i];
+            PrintResults(out, *c.results, !c.errors.empty(), extremes, units);
         } else {
             out << (c.errors.empty() ? "no results\n" : "stopped before the solution\n");
         }
@@ -49,6 +101,19 @@ void PrintReport(std::ostream& out, const run::ReportSummary& report) {
     }
     if (!report.endOfAnalysis) {
         out << kIndent << "END OF ANALYSIS missing: the analysis stopped early\n";
+    }
+    if (plot && !plot->complete) {
+        out << kIndent << "the plot data file cannot be read whole: " << plot->error << '\n';
+    }
+}
+
+void PrintLines(std::ostream& out, const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        out << kIndent << text.substr(start, end - start) << '\n';
+        if (end == std::string::npos) break;
+        start = end + 1;
     }
 }
 
@@ -64,22 +129,22 @@ const char* StatusText(int exitStatus) {
 }  // namespace
 
 void PrintSummary(std::ostream& out, const FileOutcome& outcome) {
-    const run::RunPaths& paths = outcome.run.paths;
-    out << "== " << paths.data.string() << '\n';
-    if (outcome.run.status != run::RunStatus::Ok) {
-        out << kIndent << outcome.run.message << '\n';
+    const run::EngineRunResult& run = outcome.run;
+    out << "== " << run.paths.data.string() << '\n';
+    if (run.status != run::RunStatus::Ok) {
+        PrintLines(out, run.message);
     } else if (outcome.report) {
-        PrintReport(out, *outcome.report);
+        PrintReport(out, *outcome.report, outcome.plot);
     } else {
         out << kIndent << outcome.reportProblem << '\n';
     }
-    if (outcome.run.status == run::RunStatus::Ok) {
-        out << kIndent << "report:  " << paths.report.string() << '\n'
-            << kIndent << "plot:    " << paths.plot.string() << '\n'
-            << kIndent << "monitor: " << paths.monitor.string() << '\n';
+    if (run.status == run::RunStatus::Ok) {
+        out << kIndent << "report:  " << run.paths.report.string() << '\n'
+            << kIndent << "plot:    " << run.paths.plot.string() << '\n'
+            << kIndent << "monitor: " << run.paths.monitor.string() << '\n';
+        if (!run.keptScratch.empty()) out << kIndent << "scratch files kept in " << run.keptScratch.string() << '\n';
     }
-    out << kIndent << "status " << outcome.exitStatus << ": " << StatusText(outcome.exitStatus)
-        << '\n';
+    out << kIndent << "status " << outcome.exitStatus << ": " << StatusText(outcome.exitStatus) << '\n';
 }
 
 }  // namespace torven::cli

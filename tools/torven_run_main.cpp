@@ -5,35 +5,47 @@
 #include <vector>
 
 #include "frontend/main/ProgramDirectory.h"
+#include "tools/batch_runner.h"
 #include "tools/file_commands.h"
 #include "tools/results_export.h"
+#include "tools/run_arguments.h"
 #include "tools/run_outcome.h"
-#include "tools/summary_printer.h"
+#include "tools/terminal_text.h"
 
 namespace {
 
 using torven::cli::kExitFileProblem;
 
 void PrintUsage(std::ostream& out) {
-    out << "Usage: torven-run FILE.tv5d [FILE.tv5d ...]\n"
+    out << "Usage: torven-run [-j N] [--verbose] [--keep-scratch] FILE.tv5d [FILE.tv5d ...]\n"
            "       torven-run --convert OLD NEW.tv5d [--variant N]\n"
            "       torven-run --new FILE.tv5d\n"
            "       torven-run FILE.tv5d|FILE.tv5p --export csv|json DIR\n"
            "       torven-run --help\n"
            "\n"
            "Runs the retaining-wall analysis engine (Torven2015_DLL.so, taken from the\n"
-           "directory of this program) on each input data file in turn and prints a\n"
-           "summary: cases run, per case the iteration count and whether the solution\n"
-           "closed, error and warning messages of the report, and the largest\n"
-           "deflection, moment and shear with their depths.\n"
+           "directory of this program) on each input data file and prints a summary\n"
+           "per file, in the order given: cases run, per case the iteration count and\n"
+           "whether the solution closed, error and warning messages of the report,\n"
+           "the largest deflection, moment and shear with their depths and stations\n"
+           "(from the plot data file), and the tieback forces.\n"
+           "\n"
+           "  -j N            run up to N analyses at once, each in its own process\n"
+           "                  (default 1; 0: one per processor)\n"
+           "  --verbose       also show the engine's console text of each file\n"
+           "  --keep-scratch  keep each run's scratch directory and say where it is\n"
            "\n"
            "Outputs, written beside each data file under its base name:\n"
            "  FILE.tv5o  report\n"
            "  FILE.tv5p  plot data\n"
            "  FILE.tv5r  iteration monitor\n"
-           "The engine also leaves its scratch files KESTRA.001, SOILDATA and debug.dat\n"
-           "in the data file's directory; names.dat is written there for the call and\n"
-           "removed afterwards.\n"
+           "Each run works in a private scratch directory made inside the data file's\n"
+           "directory (torven-scratch-XXXXXX), which holds the run file names.dat and\n"
+           "the engine's scratch files KESTRA.001, SOILDATA and debug.dat and is\n"
+           "removed afterwards. The outputs are written there and then renamed into\n"
+           "place, replacing a link of that name rather than writing through it; an\n"
+           "output the run did not write is removed, so none is left from an older\n"
+           "run. Runs of different data files in one directory never meet.\n"
            "\n"
            "--convert reads the data file OLD in any layout and writes it to NEW in\n"
            "the current one. The layout follows OLD's extension (.tvd: version 3.0,\n"
@@ -57,21 +69,11 @@ void PrintUsage(std::ostream& out) {
            "Exit status (the worst over all files):\n"
            "  0  every case ran without an error message\n"
            "  1  a report holds an error message, lacks END OF ANALYSIS, or a\n"
-           "     solution did not close within the tolerance\n"
-           "  2  a data file cannot be read (or its directory not written), or the\n"
-           "     command line is wrong\n"
-           "  3  the engine cannot be loaded or refuses the call\n";
-}
-
-int RunAnalyses(const std::vector<std::string>& files) {
-    const auto engineDirectory = torven::run::ProgramDirectory();
-    int worst = torven::cli::kExitOk;
-    for (const std::string& file : files) {
-        const auto outcome = torven::cli::AnalyseFile(file, engineDirectory);
-        torven::cli::PrintSummary(std::cout, outcome);
-        worst = std::max(worst, outcome.exitStatus);
-    }
-    return worst;
+           "     solution did not close within the tolerance, or the plot data\n"
+           "     file cannot be read whole\n"
+           "  2  a data file cannot be read, its directory cannot be written, an\n"
+           "     output cannot be put in place, or the command line is wrong\n"
+           "  3  the engine cannot be loaded, refuses the call or ends abnormally\n";
 }
 
 }  // namespace
@@ -92,10 +94,12 @@ int main(int argc, char** argv) {
     if (torven::cli::AsksForExport(args)) {
         return torven::cli::RunExportCommand(args, torven::run::ProgramDirectory(), std::cout, std::cerr);
     }
-    if (args.front().starts_with("--")) {
-        std::cerr << "torven-run: unknown option " << args.front() << "\n\n";
+    std::string error;
+    const auto run = torven::cli::ParseRunArguments(args, error);
+    if (!run) {
+        std::cerr << "torven-run: " << torven::cli::VisibleText(error) << "\n\n";
         PrintUsage(std::cerr);
         return kExitFileProblem;
     }
-    return RunAnalyses(args);
+    return torven::cli::RunBatch(run->files, torven::run::ProgramDirectory(), run->options, std::cout);
 }

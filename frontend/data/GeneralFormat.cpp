@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "frontend/data/DecimalText.h"
 
@@ -71,6 +72,18 @@ std::string FormatFixed(long double value, int decimals) {
         text += (*p >= '0' && *p <= '9') || *p == '-' ? *p : '.';
     }
     return text;
+}
+
+std::string FormatSignificant(long double value, int digits) {
+    if (!std::isfinite(value)) return FormatFixed(value, 0);
+    if (value == 0) return "0";
+    if (digits < 1) digits = 1;
+    // The exponent after rounding to `digits` places: 9.996 is 10.0.
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
+    const char* e = std::strchr(buffer, 'e');
+    const int exponent = e != nullptr ? std::atoi(e + 1) : 0;
+    return FormatFixed(value, exponent >= digits - 1 ? 0 : digits - 1 - exponent);
 }
 
 std::string FormatRoundTrip(long double value) {

@@ -14,6 +14,11 @@ std::string FormatGeneral(long double value, int digits);
 // magnitudes from 1E15 on in general format.
 std::string FormatFixed(long double value, int decimals);
 
+// Fixed notation with at least `digits` significant digits: all digits of the
+// integer part, decimals down to the digits-th significant one, trailing
+// zeros kept (0.170, 13.5, 13718); zero is "0". Limits as FormatFixed.
+std::string FormatSignificant(long double value, int digits);
+
 // The general format with the fewest significant digits (at most 21, enough
 // for any extended real), but no fewer than the integer digits, that reads
 // back as exactly the same value: 450, not 4.5E2.

@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "frontend/main/EngineFileNames.h"
+#include "frontend/main/OutputPlacement.h"
 #include "frontend/main/RunFile.h"
 #include "frontend/main/ScopedCurrentDirectory.h"
+#include "frontend/main/ScratchDirectory.h"
 #include "frontend/main/TDynamicLibrary.h"
 
 namespace torven::run {
@@ -22,52 +25,14 @@ bool IsReadableFile(const std::filesystem::path& path) {
     return in.good();
 }
 
-// Removes the run file however the run ends, so no stale one is left for the
-// next run to pick up.
-class RunFileGuard {
-public:
-    explicit RunFileGuard(std::filesystem::path file) : file_(std::move(file)) {}
-    ~RunFileGuard() {
-        std::error_code ignored;
-        std::filesystem::remove(file_, ignored);
-    }
-    RunFileGuard(const RunFileGuard&) = delete;
-    RunFileGuard& operator=(const RunFileGuard&) = delete;
-
-private:
-    std::filesystem::path file_;
-};
-
 EngineRunResult Fail(EngineRunResult result, RunStatus status, std::string message) {
     result.status = status;
     result.message = std::move(message);
     return result;
 }
 
-}  // namespace
-
-EngineRunResult RunEngine(const std::filesystem::path& dataFile,
-                          const std::filesystem::path& engineDirectory) {
-    EngineRunResult result;
-    result.paths = RunPathsFor(dataFile);
-    if (const auto problem = ReservedNameProblem(result.paths)) {
-        return Fail(result, RunStatus::DataFileUnreadable, *problem);
-    }
-    if (!IsReadableFile(result.paths.data)) {
-        return Fail(result, RunStatus::DataFileUnreadable,
-                    "Cannot read the data file " + result.paths.data.string());
-    }
-
-    const auto workDirectory = result.paths.data.parent_path();
-    std::optional<ScopedCurrentDirectory> inWorkDirectory;
-    std::optional<RunFileGuard> runFile;
-    try {
-        inWorkDirectory.emplace(workDirectory);
-        runFile.emplace(WriteRunFile(workDirectory, result.paths));
-    } catch (const std::exception& error) {
-        return Fail(result, RunStatus::RunFileNotWritten, error.what());
-    }
-
+// Loads the engine, calls it once and unloads it, in the current directory.
+EngineRunResult CallEngine(EngineRunResult result, const std::filesystem::path& engineDirectory) {
     const auto libraryPath = std::filesystem::absolute(engineDirectory) / kEngineLibraryName;
     TDynamicLibrary engine;
     EngineEntry* entry = nullptr;
@@ -81,7 +46,6 @@ EngineRunResult RunEngine(const std::filesystem::path& dataFile,
         return Fail(result, RunStatus::EngineNotLoadable,
                     "The library " + libraryPath.string() + " has no entry " + kEngineEntryName);
     }
-
     result.entryResult = entry(kEngineHandshake);
     if (result.entryResult != 0) {
         return Fail(result, RunStatus::EntryRefused,
@@ -89,6 +53,54 @@ EngineRunResult RunEngine(const std::filesystem::path& dataFile,
                         "): the engine and this program do not belong together.");
     }
     result.message = "The analysis ran; see the report for results or error messages.";
+    return result;
+}
+
+}  // namespace
+
+EngineRunResult RunEngine(const std::filesystem::path& dataFile,
+                          const std::filesystem::path& engineDirectory, const RunOptions& options) {
+    EngineRunResult result;
+    result.paths = RunPathsFor(dataFile);
+    // Also keeps the link of EngineFileNames clear of the engine's scratch names.
+    if (const auto problem = ReservedNameProblem(result.paths)) {
+        return Fail(result, RunStatus::DataFileUnreadable, *problem);
+    }
+    if (!IsReadableFile(result.paths.data)) {
+        return Fail(result, RunStatus::DataFileUnreadable,
+                    "Cannot read the data file " + result.paths.data.string());
+    }
+
+    std::optional<ScratchDirectory> scratch;
+    RunPaths names;
+    try {
+        scratch.emplace(result.paths.data.parent_path());
+        names = EngineFileNames(result.paths, scratch->path());
+        WriteRunFile(scratch->path(), names);
+    } catch (const std::exception& error) {
+        return Fail(result, RunStatus::RunFileNotWritten, error.what());
+    }
+
+    try {
+        const ScopedCurrentDirectory inScratch(scratch->path());
+        result = CallEngine(std::move(result), engineDirectory);
+    } catch (const std::filesystem::filesystem_error& error) {
+        return Fail(result, RunStatus::RunFileNotWritten, error.what());
+    }
+    if (result.status == RunStatus::Ok) {
+        const std::string problems = PlaceOutputs(scratch->path(), names, result.paths);
+        if (!problems.empty()) {
+            result.status = RunStatus::OutputsNotPlaced;
+            result.message = problems;
+            scratch->Keep();
+        }
+    }
+    if (options.keepScratch) scratch->Keep();
+    if (scratch->kept()) {
+        result.keptScratch = scratch->path();
+        if (!result.message.empty() && result.message.back() != '\n') result.message += '\n';
+        result.message += "Scratch files kept in " + scratch->path().string();
+    }
     return result;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// One analysis: write the run file, load the engine, call it once, unload it.
+// One analysis: in a private scratch directory beside the data file, write the
+// run file, load the engine, call it once, unload it; then move the outputs
+// beside the data file. Runs of different data files in one directory cannot
+// meet, and no run writes through a link.
 #include <filesystem>
 #include <string>
 
@@ -14,9 +17,14 @@ inline constexpr int kEngineHandshake = 14;
 enum class RunStatus {
     Ok,                  // the engine ran; its own errors are in the report
     DataFileUnreadable,  // missing, unreadable, or named as a file the run writes
-    RunFileNotWritten,   // the data file's directory cannot be entered or written
+    RunFileNotWritten,   // no scratch directory or run file in the data file's directory
     EngineNotLoadable,   // library missing, not loadable or without the entry
     EntryRefused,        // the entry answered something other than 0
+    OutputsNotPlaced,    // the engine ran, but an output could not be moved beside the data file
+};
+
+struct RunOptions {
+    bool keepScratch = false;   // leave the scratch directory for inspection
 };
 
 struct EngineRunResult {
@@ -24,12 +32,16 @@ struct EngineRunResult {
     std::string message;
     RunPaths paths;
     int entryResult = 0;
+    std::filesystem::path keptScratch;   // set when the scratch directory was left in place
 };
 
-// Runs the engine found in engineDirectory on dataFile. The data file's
-// directory is the current directory during the call and receives the run
-// file (removed afterwards) and the engine's scratch files.
+// Runs the engine found in engineDirectory on dataFile. During the call the
+// current directory is a new scratch directory inside the data file's
+// directory, holding the run file and the engine's scratch files; it is
+// removed afterwards unless options.keepScratch is set or an output could not
+// be put in place (the message then names it). The outputs are result.paths.
+// Not re-entrant: the call changes the process's current directory.
 EngineRunResult RunEngine(const std::filesystem::path& dataFile,
-                          const std::filesystem::path& engineDirectory);
+                          const std::filesystem::path& engineDirectory, const RunOptions& options = {});
 
 }  // namespace torven::run

@@ -1,7 +1,6 @@
 #include "frontend/main/ReportSummary.h"
 
 #include <charconv>
-#include <cmath>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -24,19 +23,8 @@ constexpr std::string_view kOffCurves = "     ***** DEFLECTION OFF Q - W CURVES 
 constexpr std::string_view kExceeded = "     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***";
 constexpr std::string_view kNotClosed =
     "     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED'TOLERANCE *****";
-constexpr std::string_view kTableHeader = "   STA I      X         DEFL.";
+constexpr std::string_view kTiebackHeader = "     N     STA         X";
 constexpr int kLinesBetweenHeaderAndRows = 2;  // unit line, dash line
-
-// Station row columns: 2X, I4, 2X, E10.3, then deflection, slope, moment,
-// shear, net reaction and EI in E12.3 each.
-struct Column {
-    std::size_t start, width;
-};
-constexpr Column kStation{2, 4};
-constexpr Column kDepth{8, 10};
-constexpr Column kDeflection{18, 12};
-constexpr Column kMoment{42, 12};
-constexpr Column kShear{54, 12};
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -50,9 +38,15 @@ std::string_view TrimEnd(std::string_view text) {
     return text;
 }
 
-std::string_view Field(std::string_view line, Column column) {
-    if (line.size() < column.start) return {};
-    return Trim(line.substr(column.start, column.width));
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t start = line.find_first_not_of(' ');
+    while (start != std::string_view::npos) {
+        const std::size_t end = line.find(' ', start);
+        words.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+        start = line.find_first_not_of(' ', end == std::string_view::npos ? line.size() : end);
+    }
+    return words;
 }
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -87,25 +81,19 @@ std::optional<ReportValue> ParseReal(std::string_view field) {
     return ReportValue{value, std::string(field)};
 }
 
-void KeepLargest(std::optional<Extreme>& best, const ReportValue& value, const ReportValue& depth,
-                 int station) {
-    if (!best || std::fabs(value.value) > std::fabs(best->value.value)) {
-        best = Extreme{value, depth, station};
+// Returns false for a line that is not a tieback row, which ends the table.
+bool TakeTiebackRow(std::string_view line, IterationOutcome& outcome) {
+    const auto words = Words(line);
+    if (words.size() != 6) return false;
+    const auto number = ParseInt(words[0]);
+    const auto station = ParseInt(words[1]);
+    std::optional<ReportValue> values[4];
+    for (int i = 0; i < 4; ++i) {
+        values[i] = ParseReal(words[i + 2]);
+        if (!values[i]) return false;
     }
-}
-
-// Returns false for a line that is not a station row, which ends the table.
-bool TakeStationRow(std::string_view line, IterationOutcome& outcome) {
-    const auto station = ParseInt(Field(line, kStation));
-    const auto depth = ParseReal(Field(line, kDepth));
-    const auto deflection = ParseReal(Field(line, kDeflection));
-    const auto moment = ParseReal(Field(line, kMoment));
-    const auto shear = ParseReal(Field(line, kShear));
-    if (!station || !depth || !deflection || !moment || !shear) return false;
-    ++outcome.stationRows;
-    KeepLargest(outcome.maxDeflection, *deflection, *depth, *station);
-    KeepLargest(outcome.maxMoment, *moment, *depth, *station);
-    KeepLargest(outcome.maxShear, *shear, *depth, *station);
+    if (!number || !station) return false;
+    outcome.tiebacks.push_back({*number, *station, *values[0], *values[1], *values[2], *values[3]});
     return true;
 }
 
@@ -127,7 +115,7 @@ public:
             return;
         }
         if (inTable_) {
-            inTable_ = TakeStationRow(line, *summary_.cases.back().results);
+            inTable_ = TakeTiebackRow(line, *summary_.cases.back().results);
             if (inTable_) return;
         }
         if (line.find(kBanner) != std::string_view::npos) {
@@ -162,7 +150,7 @@ private:
             outcome.exceededStations = ParseInt(line.substr(kExceeded.size(), 4)).value_or(0);
         } else if (line == kNotClosed) {
             outcome.notClosed = true;
-        } else if (StartsWith(line, kTableHeader)) {
+        } else if (StartsWith(line, kTiebackHeader)) {
             rowsToSkip_ = kLinesBetweenHeaderAndRows;
             inTable_ = true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // What a finished run's report says: per case the errors, the iteration
-// outcome and the largest results along the wall.
+// outcome and the tieback forces. The station values are taken from the plot
+// data file, which carries them in full precision.
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -9,17 +10,21 @@
 
 namespace torven::run {
 
-// A station-table value as printed, with its magnitude for comparison. A
-// field full of asterisks overflowed: its magnitude is infinite.
+// A value as printed, and its number. A field full of asterisks overflowed:
+// its number is infinite.
 struct ReportValue {
     double value = 0.0;
     std::string text;
 };
 
-struct Extreme {
-    ReportValue value;   // signed, as printed
-    ReportValue depth;   // X of the station
+// One row of the tieback results, in the report's units (length and force).
+struct TiebackForce {
+    int number = 0;
     int station = 0;
+    ReportValue depth;
+    ReportValue horizontalPerStation;
+    ReportValue alongAnchorPerStation;
+    ReportValue perTieback;
 };
 
 struct IterationOutcome {
@@ -27,10 +32,7 @@ struct IterationOutcome {
     bool offCurves = false;
     int exceededStations = 0;   // stations beyond the allowable deflection
     bool notClosed = false;
-    int stationRows = 0;
-    std::optional<Extreme> maxDeflection;
-    std::optional<Extreme> maxMoment;
-    std::optional<Extreme> maxShear;
+    std::vector<TiebackForce> tiebacks;
 };
 
 struct CaseSummary {

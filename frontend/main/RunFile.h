@@ -10,7 +10,8 @@ namespace torven::run {
 inline constexpr const char* kRunFileName = "names.dat";
 inline constexpr const char* kVersionText = "2015.5.14";
 
-// The eight lines, each ending in a newline.
+// The eight lines, each ending in a newline; the paths as given (see
+// EngineFileNames for what the engine can read back).
 std::string RunFileText(const RunPaths& paths);
 
 // Writes the run file into directory; throws std::runtime_error on failure.

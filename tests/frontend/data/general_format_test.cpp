@@ -48,16 +48,30 @@ TEST(FormatFixed, GivenDecimalsRounded) {
     EXPECT_EQ(FormatFixed(2e20L, 1), "2E20");
 }
 
+TEST(FormatSignificant, FixedNotationWithAtLeastTheGivenSignificantDigits) {
+    struct Case {
+        long double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.17L, "0.170"}, {13.5L, "13.5"},   {-137.25L, "-137"}, {13718, "13718"},
+        {9.996L, "10.0"}, {0.00012345L, "0.000123"}, {0, "0"},   {-2.64L, "-2.64"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatSignificant(c.value, 3), c.text) << static_cast<double>(c.value);
+}
+
 TEST(FormatGeneral, NumbersUseAPointWhateverTheLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
     const std::string text = FormatGeneral(2.5L, 8);
     const std::string fixed = FormatFixed(-2.25L, 1);
+    const std::string significant = FormatSignificant(2.5L, 3);
     const long double typed = Evaluate("2.5*2");
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(text, "2.5");
     EXPECT_EQ(fixed, "-2.2");
+    EXPECT_EQ(significant, "2.50");
     EXPECT_EQ(typed, 5);
 }
 

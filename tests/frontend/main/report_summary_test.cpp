@@ -40,9 +40,19 @@ struct ExpectedResults {
     bool offCurves;
     int exceeded;
     bool notClosed;
-    int rows;
-    std::string deflection, moment, shear;  // "value@depth"
+    std::vector<std::string> tiebacks;  // "number station depth horizontal along perTieback" as printed
 };
+
+// The tieback results section: header, unit line, dash line, rows.
+std::string Tiebacks(const std::vector<std::string>& rows) {
+    std::string text =
+        "\n\n     TIE BACK RESULTS\n     ----------------\n\n"
+        "     N     STA         X        HOR.FORCE/STA.     FORCE/STA.     FORCE/TIE BACK\n"
+        "                      IN            LBS                LBS                LBS\n"
+        "   -----  -----    --------     --------------   --------------   --------------\n";
+    for (const std::string& row : rows) text += row + "\n";
+    return text;
+}
 
 struct ExpectedCase {
     std::vector<std::string> errors;
@@ -59,24 +69,31 @@ struct ReportCase {
 
 void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
-std::string AtDepth(const std::optional<Extreme>& extreme) {
-    return extreme ? extreme->value.text + "@" + extreme->depth.text : "none";
+std::vector<std::string> Printed(const std::vector<TiebackForce>& tiebacks) {
+    std::vector<std::string> printed;
+    for (const TiebackForce& t : tiebacks) {
+        printed.push_back(std::to_string(t.number) + " " + std::to_string(t.station) + " " + t.depth.text + " " +
+                          t.horizontalPerStation.text + " " + t.alongAnchorPerStation.text + " " +
+                          t.perTieback.text);
+    }
+    return printed;
 }
 
 const std::vector<ReportCase>& ReportCases() {
     static const std::vector<ReportCase> cases = {
-        {"ConvergedCaseTakesLargestMagnitudesAndStopsAtBlankLine",
+        {"TiebackRowsEndAtTheBlankLine",
          kBanner + Results(7, "") +
              Row(0, "0.000E+00", "-0.150E+01", "0.000E+00", "-0.500E+03") +
              Row(1, "0.120E+02", "0.900E+00", "-0.725E+05", "0.100E+03") +
-             Row(2, "0.240E+02", "0.100E+00", "0.310E+05", "0.500E+03") +
-             // Tieback results follow a blank line; their numbers are no stations.
-             "\n  9999  0.999E+03  0.999E+99  0.999E+99  0.999E+99  0.999E+99\n" +
+             Tiebacks({"     1     10     0.600E+02      -0.3235E+04      -0.3349E+04      -0.2679E+05",
+                       "     2  12345     0.123+100  ***************      -0.3349E+04      -0.2679E+05"}) +
+             "\n     3     10     0.600E+02      -0.3235E+04      -0.3349E+04      -0.2679E+05\n" +
              "\r\n\r\n     END OF ANALYSIS   \r\n",
          true,
-         {{{}, ExpectedResults{7, false, 0, false, 3, "-0.150E+01@0.000E+00",
-                               "-0.725E+05@0.120E+02", "-0.500E+03@0.000E+00"}}}},
-        {"WarningsOverflowAndThreeDigitExponents",
+         {{{}, ExpectedResults{7, false, 0, false,
+                               {"1 10 0.600E+02 -0.3235E+04 -0.3349E+04 -0.2679E+05",
+                                "2 12345 0.123+100 *************** -0.3349E+04 -0.2679E+05"}}}}},
+        {"WarningsOfTheIteration",
          kBanner +
              Results(100,
                      "\n     ***** DEFLECTION OFF Q - W CURVES *****\n"
@@ -86,8 +103,7 @@ const std::vector<ReportCase>& ReportCases() {
              Row(1, "0.120E+02", "-0.123+100", "************", "0.200E+01") +
              Row(2, "0.240E+02", "0.100E+01", "0.100E+01", "0.100E+01") + kEnd,
          true,
-         {{{}, ExpectedResults{100, true, 12, true, 3, "-0.123+100@0.120E+02",
-                               "************@0.120E+02", "0.200E+01@0.120E+02"}}}},
+         {{{}, ExpectedResults{100, true, 12, true, {}}}}},
         {"InputErrorsAreCollectedPerCase",
          kBanner + "      ERROR ESTIMATE OF THE ECHO, NOT A MESSAGE\n" +
              "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n\n" + kEnd,
@@ -99,8 +115,7 @@ const std::vector<ReportCase>& ReportCases() {
              "     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END\n" +
              "     INPUT ERROR -- SOIL TYPE\n",
          false,
-         {{{}, ExpectedResults{2, false, 0, false, 1, "0.100E+01@0.000E+00",
-                               "0.200E+01@0.000E+00", "0.300E+01@0.000E+00"}},
+         {{{}, ExpectedResults{2, false, 0, false, {}}},
           {{"ERROR STOP -- STATIONS NOT IN ORDER", "ERROR -- NON-ZERO TABLE 4 DATA BEYOND END",
             "INPUT ERROR -- SOIL TYPE"},
            std::nullopt}}},
@@ -137,10 +152,7 @@ TEST_P(ReportSummaryTest, Scans) {
         EXPECT_EQ(got.results->offCurves, want.results->offCurves);
         EXPECT_EQ(got.results->exceededStations, want.results->exceeded);
         EXPECT_EQ(got.results->notClosed, want.results->notClosed);
-        EXPECT_EQ(got.results->stationRows, want.results->rows);
-        EXPECT_EQ(AtDepth(got.results->maxDeflection), want.results->deflection);
-        EXPECT_EQ(AtDepth(got.results->maxMoment), want.results->moment);
-        EXPECT_EQ(AtDepth(got.results->maxShear), want.results->shear);
+        EXPECT_EQ(Printed(got.results->tiebacks), want.results->tiebacks);
     }
 }
 

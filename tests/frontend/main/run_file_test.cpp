@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frontend/main/EngineFileNames.h"
 #include "frontend/main/RunPaths.h"
 #include "temp_dir.h"
 
@@ -37,11 +38,17 @@ TEST(RunFile, WritesTheEightLines) {
               "/w/anchored wall.tv5r\n");
 }
 
-TEST(RunFile, PathTooLongForTheEngineFallsBackToTheFileName) {
-    // The engine runs in the data file's directory and reads 255 characters.
-    const std::string deep = "/" + std::string(250, 'd');
-    const std::string text = RunFileText(RunPathsFor(deep + "/wall.tv5d"));
-    EXPECT_NE(text.find("\nwall.tv5d\nwall.tv5o\nwall.tv5p\nwall.tv5r\n"), std::string::npos) << text;
+TEST(RunFile, LinesTheEngineReadsBackUnchanged) {
+    struct Case {
+        std::string text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"/w/anchored wall.tv5d", true}, {std::string(255, 'p'), true}, {std::string(256, 'p'), false},
+        {"a\nb.tv5d", false},           {"a\tb.tv5d", false},          {"a\x1b[2Jb.tv5d", false},
+        {"a\x7f.tv5d", false},          {"wall.tv5d ", false},          {"/w/\xc3\xa9t\xc3\xa9.tv5d", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitsRunFileLine(c.text), c.fits) << c.text;
 }
 
 TEST(RunFile, UnwritableDirectoryThrows) {

@@ -1,8 +1,6 @@
 // Runs the built command-line runner as a separate process.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,28 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "runner_process.h"
 #include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRunner = fs::path(TORVEN_BIN_DIR) / "torven-run";
+using torven::test::kRunner;
+using torven::test::Quoted;
 
-std::string Quoted(const fs::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += "'";
-    return quoted;
-}
-
-// Exit status of the runner; its output goes to a file in dir.
 int RunRunner(const fs::path& runner, const std::string& args, const torven::test::TempDir& dir) {
-    std::string command = Quoted(runner);
-    command += " " + args;
-    command += " >" + Quoted(dir.path() / "out.txt") + " 2>&1";
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return torven::test::RunRunner(runner, args, dir.path() / "out.txt");
 }
 
 std::optional<fs::path> ExampleDataFile() {

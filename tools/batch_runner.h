@@ -1,0 +1,27 @@
+#pragma once
+// Analyses of several data files, each in a process of its own: the engine
+// works in the process's current directory and keeps module state, so runs
+// side by side need separate processes.
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "frontend/main/EngineRun.h"
+
+namespace torven::cli {
+
+struct BatchOptions {
+    int jobs = 1;            // analyses at once, at least 1
+    bool verbose = false;    // show the engine's console text in each file's block
+    run::RunOptions run;
+};
+
+// Writes each file's summary block to out in the order of files, as soon as
+// it and every block before it are done, with control characters made
+// visible. The engine's console text is captured per file and dropped unless
+// verbose. Returns the worst exit status over all files.
+int RunBatch(const std::vector<std::string>& files, const std::filesystem::path& engineDirectory,
+             const BatchOptions& options, std::ostream& out);
+
+}  // namespace torven::cli

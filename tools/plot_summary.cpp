@@ -1,0 +1,62 @@
+#include "tools/plot_summary.h"
+
+#include <cmath>
+
+#include "frontend/results/PlotFileReader.h"
+
+namespace torven::cli {
+
+namespace {
+
+using results::TLine;
+
+// Depths grow by h from station to station; the fictitious station N+1 is
+// the first row at the line's final depth, which its copies repeat.
+int StationsOf(const TLine& line) {
+    const auto& points = line.Points;
+    if (points.empty()) return 0;
+    int stations = static_cast<int>(points.size());
+    while (stations > 1 && points[stations - 2].Y == points.back().Y) --stations;
+    return stations > 1 ? stations - 1 : stations;
+}
+
+StationExtreme LargestOf(const TLine& line, int stations) {
+    StationExtreme best{line.Points[0].X, line.Points[0].Y, 0};
+    for (int j = 1; j < stations; ++j) {
+        const auto& point = line.Points[j];
+        if (std::fabs(point.X) > std::fabs(best.value)) best = {point.X, point.Y, j};
+    }
+    return best;
+}
+
+}  // namespace
+
+PlotSummary SummarisePlot(const results::TResultGraphs& graphs) {
+    PlotSummary summary;
+    summary.unitCode = graphs.UnitCode;
+    for (int s = 0; s < graphs.pltDef.LineCount(); ++s) {
+        const TLine& deflection = graphs.pltDef.Line(s);
+        const int stations = StationsOf(deflection);
+        const bool whole = stations > 0 && graphs.pltMom.LineCount() > s && graphs.pltShear.LineCount() > s &&
+                           graphs.pltMom.Line(s).Count() >= stations && graphs.pltShear.Line(s).Count() >= stations;
+        if (!whole) {
+            summary.blocks.emplace_back();
+            continue;
+        }
+        summary.blocks.push_back(BlockExtremes{LargestOf(deflection, stations),
+                                               LargestOf(graphs.pltMom.Line(s), stations),
+                                               LargestOf(graphs.pltShear.Line(s), stations)});
+    }
+    return summary;
+}
+
+PlotSummary SummarisePlotFile(const std::filesystem::path& plot) {
+    results::TResultGraphs graphs;
+    const auto outcome = results::ReadPlotFile(graphs, plot);
+    PlotSummary summary = SummarisePlot(graphs);
+    summary.complete = outcome.complete;
+    summary.error = outcome.error;
+    return summary;
+}
+
+}  // namespace torven::cli
