@@ -75,7 +75,7 @@ void Close(int& fd) {
         PrintSummary(block, outcome);
         status = outcome.exitStatus;
     } catch (const std::exception& error) {
-        block << "== " << job.file << "\n  " << error.what() << "\n  status " << status << ": engine problem\n";
+        block << "== " << VisibleText(job.file) << "\n  " << VisibleText(error.what()) << "\n  status " << status << ": engine problem\n";
     }
     WriteAll(job.blockFd, block.str());
     std::cout.flush();
@@ -84,7 +84,7 @@ void Close(int& fd) {
 }
 
 std::string AbnormalEndBlock(const std::string& file, const std::string& why) {
-    return "== " + file + "\n  " + why +
+    return "== " + VisibleText(file) + "\n  " + why +
            "\n  its scratch files may remain in a torven-scratch- directory beside the data file\n"
            "  status " + std::to_string(kExitEngineProblem) + ": engine problem\n";
 }
@@ -95,7 +95,7 @@ std::string WithConsoleText(const std::string& block, const std::string& console
     const std::size_t header = block.find('\n') == std::string::npos ? block.size() : block.find('\n') + 1;
     std::string text = block.substr(0, header);
     std::istringstream lines(console);
-    for (std::string line; std::getline(lines, line);) text += "  engine> " + line + "\n";
+    for (std::string line; std::getline(lines, line);) text += "  engine> " + VisibleText(line) + "\n";
     return text + block.substr(header);
 }
 
@@ -104,7 +104,11 @@ public:
     Batch(const std::vector<std::string>& files, const std::filesystem::path& engineDirectory,
           const BatchOptions& options)
         : engineDirectory_(engineDirectory), options_(options) {
-        for (const std::string& file : files) jobs_.push_back(Job{file});
+        for (const std::string& file : files) {
+            Job job;
+            job.file = file;
+            jobs_.push_back(std::move(job));
+        }
     }
 
     int Run(std::ostream& out) {
@@ -123,7 +127,7 @@ public:
             if (running_ > 0) WaitForOne();
             for (; nextPrint < jobs_.size() && jobs_[nextPrint].done; ++nextPrint) {
                 Job& job = jobs_[nextPrint];
-                out << VisibleText(job.block);
+                out << job.block;
                 out.flush();
                 worst = std::max(worst, job.exitStatus);
                 std::string().swap(job.block);

@@ -18,8 +18,8 @@ struct BatchOptions {
 };
 
 // Writes each file's summary block to out in the order of files, as soon as
-// it and every block before it are done, with control characters made
-// visible. The engine's console text is captured per file and dropped unless
+// it and every block before it are done, with the control characters of
+// echoed text made visible. The engine's console text is captured per file and dropped unless
 // verbose. Returns the worst exit status over all files.
 int RunBatch(const std::vector<std::string>& files, const std::filesystem::path& engineDirectory,
              const BatchOptions& options, std::ostream& out);

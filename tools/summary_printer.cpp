@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <sstream>
 #include <string>
 
 #include "frontend/data/GeneralFormat.h"
+#include "tools/terminal_text.h"
 
 namespace torven::cli {
 
@@ -128,7 +130,8 @@ const char* StatusText(int exitStatus) {
 
 }  // namespace
 
-void PrintSummary(std::ostream& out, const FileOutcome& outcome) {
+void PrintSummary(std::ostream& terminal, const FileOutcome& outcome) {
+    std::ostringstream out;
     const run::EngineRunResult& run = outcome.run;
     out << "== " << run.paths.data.string() << '\n';
     if (run.status != run::RunStatus::Ok) {
@@ -145,6 +148,7 @@ void PrintSummary(std::ostream& out, const FileOutcome& outcome) {
         if (!run.keptScratch.empty()) out << kIndent << "scratch files kept in " << run.keptScratch.string() << '\n';
     }
     out << kIndent << "status " << outcome.exitStatus << ": " << StatusText(outcome.exitStatus) << '\n';
+    terminal << VisibleText(out.str());
 }
 
 }  // namespace torven::cli

@@ -83,3 +83,26 @@ TEST(TorvenRun, RunnerWithoutAnEngineBesideItExitsWith3) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TorvenRun, EchoedDataFileTextReachesTheTerminalEscaped) {
+    torven::test::TempDir dir;
+    // A bad word in the data file, quoted by the engine's message, and a file
+    // name, both carrying terminal control sequences and a NUL byte.
+    const std::string word = std::string("\x1b]0;pwned\x07\0x", 12);
+    const auto data = dir.Write("bad\x1b[31mname.tv5d",
+                                "Title\n1 0 1 0 0 0 0 1 0 0\n40 6 10 1E-5 " + word + " 12\n");
+    for (const char* jobs : {"-j1", "-j2"}) {
+        EXPECT_EQ(RunRunner(kRunner, std::string(jobs) + " " + Quoted(data) + " " + Quoted(data), dir), 1);
+        const std::string out = torven::test::ReadText(dir.path() / "out.txt");
+        EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                                [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f; }),
+                  0)
+            << out;
+        EXPECT_NE(out.find("== " + dir.path().string() + "/bad\\x1b[31mname.tv5d\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("\\x1b]0;pwned\\x07"), std::string::npos) << out;
+    }
+}
+
+}  // namespace
