@@ -30,6 +30,12 @@ if [ "$status" -ne 0 ]; then
 fi
 
 "$fuzzer" -merge=1 "$work/merged" "$work/found" >/dev/null 2>&1
+if [ -z "$(ls -A "$work/merged")" ]; then
+  echo "merging the corpus of $name failed; its inputs are kept in $work" >&2
+  trap - EXIT
+  exit 1
+fi
+mkdir -p "$corpus"
 rm -f "$corpus/"*
 cp "$work/merged/"* "$corpus/"
 echo "$name: $(ls "$corpus" | wc -l) inputs in fuzz/corpus/$name"
