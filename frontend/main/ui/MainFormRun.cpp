@@ -92,6 +92,7 @@ void TMainForm::CompRunClick() {
             break;
         case run::RunStatus::DataFileUnreadable:
         case run::RunStatus::RunFileNotWritten:
+        case run::RunStatus::OutputsNotPlaced:
             prompts_->Inform(this, FromText(result.message));
             break;
     }
