@@ -68,6 +68,8 @@ void Close(int& fd) {
                            const BatchOptions& options) {
     ::dup2(job.consoleFd, STDOUT_FILENO);
     ::dup2(job.consoleFd, STDERR_FILENO);
+    // Unbuffered, so the engine's lines keep the order it wrote them in.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     int status = kExitEngineProblem;
     std::ostringstream block;
     try {

@@ -47,6 +47,7 @@ TEST(ExitStatus, FollowsTheRunAndTheReport) {
         {"no report", RunStatus::Ok, std::nullopt, kExitAnalysisProblem},
         {"unreadable data", RunStatus::DataFileUnreadable, std::nullopt, kExitFileProblem},
         {"run file not written", RunStatus::RunFileNotWritten, std::nullopt, kExitFileProblem},
+        {"outputs not placed", RunStatus::OutputsNotPlaced, std::nullopt, kExitFileProblem},
         {"engine missing", RunStatus::EngineNotLoadable, std::nullopt, kExitEngineProblem},
         {"call refused", RunStatus::EntryRefused, std::nullopt, kExitEngineProblem},
     };
@@ -55,6 +56,15 @@ TEST(ExitStatus, FollowsTheRunAndTheReport) {
         result.status = c.status;
         EXPECT_EQ(ExitStatusFor(result, c.report), c.exit) << c.name;
     }
+}
+
+TEST(ExitStatus, APlotDataFileNotReadWholeIsAnAnalysisProblem) {
+    const auto report = Report(kBanner + kClosed + kEnd);
+    PlotSummary plot;
+    plot.complete = true;
+    EXPECT_EQ(ExitStatusFor({}, report, plot), kExitOk);
+    plot.complete = false;
+    EXPECT_EQ(ExitStatusFor({}, report, plot), kExitAnalysisProblem);
 }
 
 }  // namespace

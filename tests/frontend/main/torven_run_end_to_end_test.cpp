@@ -106,3 +106,54 @@ TEST(TorvenRun, EchoedDataFileTextReachesTheTerminalEscaped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The runner beside the stand-in engine, which talks on the console or
+// crashes when its data file says so.
+class RunnerWithFakeEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy_file(kRunner, bin.path() / "torven-run");
+        fs::copy_file(fs::path(TORVEN_FAKE_ENGINE_DIR) / "Torven2015_DLL.so", bin.path() / "Torven2015_DLL.so");
+    }
+    int Run(const std::string& args) { return RunRunner(bin.path() / "torven-run", args, data); }
+    std::string Output() const { return torven::test::ReadText(data.path() / "out.txt"); }
+
+    torven::test::TempDir bin;
+    torven::test::TempDir data;
+};
+
+TEST_F(RunnerWithFakeEngine, EngineConsoleTextOnlyWhenVerboseAndNeverInterleaved) {
+    const auto first = data.Write("first.tv5d", "chatty\n");
+    const auto second = data.Write("second.tv5d", "chatty\n");
+    const std::string files = Quoted(first) + " " + Quoted(second);
+
+    // The stand-in writes no plot data file: status 1.
+    EXPECT_EQ(Run("-j 2 " + files), 1);
+    EXPECT_EQ(Output().find("READ SOIL DATA"), std::string::npos) << Output();
+
+    EXPECT_EQ(Run("--verbose -j 2 " + files), 1);
+    const std::string out = Output();
+    for (const fs::path& file : {first, second}) {
+        EXPECT_NE(out.find("== " + file.string() +
+                           "\n  engine> READ SOIL DATA....\n  engine> WARNING FROM THE SOIL GENERATOR\n"),
+                  std::string::npos)
+            << out;
+    }
+}
+
+TEST_F(RunnerWithFakeEngine, AnalysisThatCrashesIsReportedAndTheOthersGoOn) {
+    const auto crash = data.Write("crash.tv5d", "crash\n");
+    const auto fine = data.Write("fine.tv5d", "title\n");
+    EXPECT_EQ(Run("-j 2 " + Quoted(crash) + " " + Quoted(fine)), 3);
+    const std::string out = Output();
+    const auto crashBlock = out.find("== " + crash.string() + "\n  the analysis ended abnormally: signal 6");
+    const auto fineBlock = out.find("== " + fine.string() + "\n");
+    EXPECT_NE(crashBlock, std::string::npos) << out;
+    EXPECT_NE(fineBlock, std::string::npos) << out;
+    EXPECT_LT(crashBlock, fineBlock);
+    EXPECT_TRUE(fs::exists(data.path() / "fine.tv5o"));
+}
+
+}  // namespace

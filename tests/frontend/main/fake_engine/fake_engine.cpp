@@ -1,6 +1,9 @@
 // Stand-in engine for the run tests: it records what a real engine would
 // see (its current directory and the run file) in the report it is told to
-// write, and refuses the call when the data file asks it to.
+// write, and refuses the call, crashes or talks on the console when the data
+// file asks it to.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +31,12 @@ extern "C" __attribute__((visibility("default"))) int ITORVEN(int handshake) {
     if (runFile.size() < 8) return 0;
     const auto data = Lines(runFile[4]);
     if (!data.empty() && data.front() == "refuse") return 7;
+    if (!data.empty() && data.front() == "crash") std::abort();
+    // Console text as the engine writes it while it works.
+    if (!data.empty() && data.front() == "chatty") {
+        std::printf("READ SOIL DATA....\n");
+        std::fprintf(stderr, "WARNING FROM THE SOIL GENERATOR\n");
+    }
     std::ofstream report(runFile[5]);
     report << "cwd=" << std::filesystem::current_path().string() << '\n';
     for (const auto& line : runFile) report << line << '\n';
