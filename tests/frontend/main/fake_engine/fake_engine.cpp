@@ -1,7 +1,7 @@
 // Stand-in engine for the run tests: it records what a real engine would
 // see (its current directory and the run file) in the report it is told to
-// write, and refuses the call, crashes or talks on the console when the data
-// file asks it to.
+// write, and refuses the call, crashes, talks on the console or writes a
+// damaged plot data file when the data file's title asks it to.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +37,8 @@ extern "C" __attribute__((visibility("default"))) int ITORVEN(int handshake) {
         std::printf("READ SOIL DATA....\n");
         std::fprintf(stderr, "WARNING FROM THE SOIL GENERATOR\n");
     }
+    // A damaged plot data file, for the reader's failure after a run.
+    if (!data.empty() && data.front() == "badplot") std::ofstream(runFile[6]) << "1 2 x\n";
     std::ofstream report(runFile[5]);
     report << "cwd=" << std::filesystem::current_path().string() << '\n';
     for (const auto& line : runFile) report << line << '\n';

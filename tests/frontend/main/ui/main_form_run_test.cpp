@@ -32,7 +32,7 @@ private slots:
     void Outcomes_data() {
         QTest::addColumn<QString>("engine");       // "real", "fake", "missing"
         QTest::addColumn<QString>("title");        // the fake engine refuses a title "refuse"
-        QTest::addColumn<bool>("badPlot");         // a damaged plot file lies beside the data
+        QTest::addColumn<bool>("badPlot");         // an older, damaged plot file lies beside the data
         QTest::addColumn<QString>("message");      // the first line of what the user is told
         QTest::addColumn<QString>("detail");       // a text the message holds
         QTest::addColumn<bool>("results");         // result commands enabled afterwards
@@ -42,8 +42,9 @@ private slots:
         QTest::newRow("handshake refused")
             << "fake" << "refuse" << false << "Computations can not be performed. Executable files are not consistent."
             << "reinstall" << false << false;
-        QTest::newRow("plot file missing") << "fake" << "wall" << false << kCompleted << "" << false << false;
-        QTest::newRow("plot file unreadable") << "fake" << "wall" << true << kCompleted
+        // The run writes no plot file: an older one is removed, not read as this run's.
+        QTest::newRow("plot file missing") << "fake" << "wall" << true << kCompleted << "" << false << false;
+        QTest::newRow("plot file unreadable") << "fake" << "badplot" << false << kCompleted
                                               << "An error occured in running the main program." << false << false;
         QTest::newRow("data error in the report")
             << "real" << "wall" << false << kCompleted << "THE NUMBER OF INCREMENTS AND THE INCREMENT LENGTH" << false << true;
@@ -80,6 +81,7 @@ private slots:
         QCOMPARE(f.form->PlotLoaded(), plotRead);
         // The run file never stays behind, and the process is back where it was.
         QVERIFY(!QFile::exists(f.Path("names.dat")));
+        if (badPlot) QVERIFY(!QFile::exists(f.Path("wall.tv5p")));
         QCOMPARE(QDir::currentPath(), before);
     }
 
