@@ -3,9 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/plot_file.h"
-
 namespace torven {
+
+// A row of the earth-pressure table: pressures at a depth.
+struct PressureRow {
+    double depth = 0.0;
+    double total = 0.0;
+    double soil = 0.0;
+    double surcharge = 0.0;
+};
+
+// A point of a user p-y curve as entered.
+struct CurvePoint {
+    double y = 0.0;
+    double p = 0.0;
+};
 
 struct ControlRecord {
     int units = 1;

@@ -13,9 +13,7 @@ namespace {
 constexpr int kMaxIncrements = 100000;
 constexpr int kMaxRestraints = 20;
 
-const char* const kNotInOrder = "     ERROR STOP -- STATIONS NOT IN ORDER";
 const char* const kBeyondEnd = "     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END";
-const char* const kTooMuchData = "     TOO MUCH DATA FOR AVAILABLE STORAGE";
 
 std::string controlLine(const std::string& label, int value, int width) {
     return fmt::X(6) + label + fmt::I(value, width);
@@ -77,8 +75,7 @@ void EngineRun::readWallRecord() {
     r.line(fmt::X(6) + "DEFLECTION CLOSURE TOLERANCE                       = " + fmt::ES(w.deflTolerance, 9, 3) + len);
 
     if (w.numIncrements < 1 || !(w.incrementLength > 0.0)) {
-        r.emptyLines(2);
-        checkStop("     ERROR -- THE NUMBER OF INCREMENTS AND THE INCREMENT LENGTH MUST BE POSITIVE");
+        errorStop("     ERROR -- THE NUMBER OF INCREMENTS AND THE INCREMENT LENGTH MUST BE POSITIVE");
     }
     if (w.numIncrements > kMaxIncrements) {
         r.emptyLines(2);
@@ -116,13 +113,11 @@ void EngineRun::readRestraints() {
         const double deflection = reader_->readReal("SPECIFIED DEFLECTION");
         const double slope = reader_->readReal("SPECIFIED SLOPE");
         if (station < previous) {
-            r.emptyLines(2);
-            checkStop(kNotInOrder);
+            errorStop(kStationsNotInOrder);
         }
         // Only stations -1 .. N+1 take part in the elimination.
         if (station > n + 1) {
-            r.emptyLines(2);
-            checkStop(kBeyondEnd);
+            errorStop(kBeyondEnd);
         }
         previous = station;
         wall_.addRestraint(restraintCase, station, deflection, slope);
@@ -138,7 +133,7 @@ void EngineRun::readRestraints() {
 }
 
 void EngineRun::checkRangeStations(int fromStation, int toStation) {
-    if (fromStation < -3 || toStation < -3) checkStop(kNotInOrder);
+    if (fromStation < -3 || toStation < -3) checkStop(kStationsNotInOrder);
     const int last = wall_.n() + 3;
     if (fromStation > last || toStation > last) checkStop(kBeyondEnd);
 }
@@ -164,7 +159,7 @@ void EngineRun::readStiffnessAndLoads() {
                           const RangeValues& echoValues) {
         checkRangeStations(from, to);
         RangeForm form = RangeForm::Full;
-        if (!table.add(from, to, contd, v, form)) checkStop(kNotInOrder);
+        if (!table.add(from, to, contd, v, form)) checkStop(kStationsNotInOrder);
         RangeValues shown = echoValues;
         shown.ei = wall_.EI[WallModel::index(from)];
         r.line(rangeEcho(form, from, to, contd, shown));
@@ -181,11 +176,10 @@ void EngineRun::readStiffnessAndLoads() {
         checkRangeStations(from, to);
         const std::string row = "STIFFNESS ROW" + fmt::I(i + 1, 3);
         if (v.ei < 0.0) {
-            r.emptyLines(2);
-            checkStop("     ERROR -- " + row + ": EI MUST NOT BE NEGATIVE");
+            errorStop("     ERROR -- " + row + ": EI MUST NOT BE NEGATIVE");
         }
         RangeForm form = RangeForm::Full;
-        if (!stiffness.add(from, to, contd, v, form)) checkStop(kNotInOrder);
+        if (!stiffness.add(from, to, contd, v, form)) checkStop(kStationsNotInOrder);
         r.line(rangeEcho(form, from, to, contd, v));
         if (v.ei == 0.0) r.line("     WARNING -- " + row + " HAS EI = 0: IT GIVES ITS STATIONS NO BENDING STIFFNESS");
     }
@@ -234,15 +228,13 @@ void EngineRun::readStiffnessAndLoads() {
             tie.spacing = in.readReal("TIEBACK SPACING");
             tie.prestress = in.readReal("TIEBACK PRESTRESSING FORCE");
             if (!(tie.unbondedLength != 0.0) || !(tie.spacing != 0.0)) {
-                r.emptyLines(2);
-                checkStop("     ERROR -- TIEBACK " + std::to_string(case_.tiebacks.size() + 1) +
+                errorStop("     ERROR -- TIEBACK " + std::to_string(case_.tiebacks.size() + 1) +
                           ": UNBONDED LENGTH AND SPACING MUST NOT BE ZERO");
             }
             convertTieback(tie, case_.control.units, h, case_.wall.widthActive);
             // An anchor acts on the wall itself, never on the fictitious stations.
             if (tie.station < 0 || tie.station > wall_.n()) {
-                r.emptyLines(2);
-                checkStop(kNotInOrder);
+                errorStop(kStationsNotInOrder);
             }
             from = to = tie.station;
             v.s = tie.spring;
@@ -282,8 +274,7 @@ void EngineRun::readMomentEICurves() {
             curve.moment.push_back(in.readReal("M-EI CURVE MOMENT"));
             curve.ei.push_back(in.readReal("M-EI CURVE EI"));
             if (curve.ei.back() < 0.0) {
-                report_->emptyLines(2);
-                checkStop("     ERROR -- M-EI CURVE" + fmt::I(i + 1, 3) + ": EI MUST NOT BE NEGATIVE");
+                errorStop("     ERROR -- M-EI CURVE" + fmt::I(i + 1, 3) + ": EI MUST NOT BE NEGATIVE");
             }
         }
         checkRangeStations(curve.fromStation, curve.toStation);

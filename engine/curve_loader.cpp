@@ -5,14 +5,15 @@
 
 #include "engine/engine_run.h"
 #include "engine/fortran_format.h"
+#include "engine/scratch_files.h"
 
 namespace torven {
 
 namespace {
 
-const char* const kCurveFile = "SOILDATA";
 constexpr int kMaxCurves = 63;
-constexpr int kSidePoints = 17;
+using scratch::kCurveFile;
+constexpr int kSidePoints = scratch::kCurveSidePoints;
 constexpr int kGeneratedPoints = 2 * kSidePoints - 1;
 
 }  // namespace
@@ -23,7 +24,7 @@ void EngineRun::loadCurves() {
     const bool generated = c.kpy == 2;
     if (c.nPYCurves > 0) {
         report_->sectionBox("     INPUTTED  SOIL RESISTANCE (P-Y) CURVES");
-        if (c.nPYCurves > kMaxCurves) checkStop("     TOO MUCH DATA FOR AVAILABLE STORAGE");
+        if (c.nPYCurves > kMaxCurves) checkStop(kTooMuchData);
         if (!generated) plot_->beginCurveBlock(c.units, c.nPYCurves);
         int previousContd = 0;
         for (int i = 0; i < c.nPYCurves; ++i) readUserCurve(generated, previousContd);
@@ -89,8 +90,7 @@ void EngineRun::readUserCurve(bool withGenerated, int& previousContd) {
     }
     for (std::size_t j = 1; j < curve.y.size(); ++j) {
         if (!(curve.y[j] > curve.y[j - 1])) {
-            r.emptyLines(2);
-            checkStop("     ERROR -- P-Y CURVE AT STATION " + std::to_string(user.station) +
+            errorStop("     ERROR -- P-Y CURVE AT STATION " + std::to_string(user.station) +
                       ": DEFLECTIONS MUST BE IN ASCENDING ORDER");
         }
     }
@@ -102,8 +102,7 @@ void EngineRun::readGeneratedCurves() {
     generators.pyCurves(*this);
     std::ifstream file(kCurveFile, std::ios::binary);
     if (!file) {
-        report_->emptyLines(2);
-        checkStop("     ERROR -- THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE OPENED");
+        errorStop("     ERROR -- THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE OPENED");
     }
     const ControlRecord& c = case_.control;
     const double h = wall_.h();
@@ -111,10 +110,9 @@ void EngineRun::readGeneratedCurves() {
     try {
         in.beginRecord();
         const int count = in.readInt("NO OF P-Y CURVES");
-        if (count > kMaxCurves) checkStop("     TOO MUCH DATA FOR AVAILABLE STORAGE");
+        if (count > kMaxCurves) checkStop(kTooMuchData);
         if (count < c.nPYCurves) {
-            report_->emptyLines(2);
-            checkStop("     ERROR -- " + std::string(kCurveFile) + " HOLDS FEWER CURVES THAN THE USER CURVES");
+            errorStop("     ERROR -- " + std::string(kCurveFile) + " HOLDS FEWER CURVES THAN THE USER CURVES");
         }
         plot_->beginCurveBlock(c.units, count);
         const bool userFirst = c.nPYCurves > 0;
@@ -175,8 +173,7 @@ void EngineRun::readGeneratedCurves() {
             curves_.push_back(std::move(curve));
         }
     } catch (const InputError& e) {
-        report_->emptyLines(2);
-        checkStop("     ERROR -- " + std::string(kCurveFile) + ": " + e.what());
+        errorStop("     ERROR -- " + std::string(kCurveFile) + ": " + e.what());
     }
 }
 

@@ -5,11 +5,12 @@
 
 #include "engine/engine_run.h"
 #include "engine/fortran_format.h"
+#include "engine/scratch_files.h"
 
 namespace torven {
 
 namespace {
-const char* const kPressureFile = "KESTRA.001";
+using scratch::kPressureFile;
 constexpr int kStrideThreshold = 50;
 }  // namespace
 
@@ -110,8 +111,7 @@ void EngineRun::applySurchargesToUserTable() {
 void EngineRun::readGeneratedPressureTable() {
     std::ifstream file(kPressureFile, std::ios::binary);
     if (!file) {
-        report_->emptyLines(2);
-        checkStop("     ERROR -- THE EARTH PRESSURE TABLE " + std::string(kPressureFile) + " CANNOT BE OPENED");
+        errorStop("     ERROR -- THE EARTH PRESSURE TABLE " + std::string(kPressureFile) + " CANNOT BE OPENED");
     }
     ListReader in(file);
     std::vector<PressureRow> rows;
@@ -128,8 +128,7 @@ void EngineRun::readGeneratedPressureTable() {
             rows.push_back(row);
         }
     } catch (const InputError& e) {
-        report_->emptyLines(2);
-        checkStop("     ERROR -- " + std::string(kPressureFile) + ": " + e.what());
+        errorStop("     ERROR -- " + std::string(kPressureFile) + ": " + e.what());
     }
 
     double width = case_.soil.wall.widthActive;

@@ -113,6 +113,11 @@ void EngineRun::checkStop(const std::string& message) {
     throw CheckStop{};
 }
 
+void EngineRun::errorStop(const std::string& message) {
+    report_->errorLine(message);
+    throw CheckStop{};
+}
+
 void EngineRun::caseLoop() {
     try {
         for (;;) {

@@ -60,6 +60,8 @@ public:
 
     // Ends the current case at a failed check with its message in the report.
     [[noreturn]] void checkStop(const std::string& message);
+    // The same with the message set off as an error line (Report::errorLine).
+    [[noreturn]] void errorStop(const std::string& message);
 
 private:
     bool readRunFile();

@@ -36,12 +36,11 @@ void EngineRun::iterate() {
         }
         offCurves = false;
         if (addSoilContributions(curves_, w, offCurves) == SoilLoadStatus::NotInOrder)
-            checkStop("     ERROR STOP -- STATIONS NOT IN ORDER");
+            checkStop(kStationsNotInOrder);
         counts = w.solve(rec.maxDeflection, rec.deflTolerance);
         if (counts.nonFinite > 0) {
-            report_->errorLine("     ERROR STOP -- THE DEFLECTIONS OF ITERATION" + fmt::I(iter, 3) +
-                               " ARE NOT FINITE NUMBERS: CHECK THE INCREMENT LENGTH, STIFFNESS AND LOADS");
-            throw CheckStop{};
+            errorStop("     ERROR STOP -- THE DEFLECTIONS OF ITERATION" + fmt::I(iter, 3) +
+                      " ARE NOT FINITE NUMBERS: CHECK THE INCREMENT LENGTH, STIFFNESS AND LOADS");
         }
 
         monitor_ << fmt::X(3) << fmt::I(iter, 4) << fmt::X(7) << (offCurves ? "YES" + fmt::X(6) : "NO" + fmt::X(7))

@@ -5,21 +5,10 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/case_data.h"
 #include "engine/wall_model.h"
 
 namespace torven {
-
-struct PressureRow {
-    double depth = 0.0;
-    double total = 0.0;
-    double soil = 0.0;
-    double surcharge = 0.0;
-};
-
-struct CurvePoint {
-    double y = 0.0;
-    double p = 0.0;
-};
 
 // A case that stops at a failed check still gets a block the reader can
 // follow: parts it did not reach are written empty, and a curve part is only

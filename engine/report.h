@@ -6,6 +6,10 @@
 
 namespace torven {
 
+// Messages that several checks write.
+inline constexpr const char* kStationsNotInOrder = "     ERROR STOP -- STATIONS NOT IN ORDER";
+inline constexpr const char* kTooMuchData = "     TOO MUCH DATA FOR AVAILABLE STORAGE";
+
 struct UnitLabels {
     std::string length3;  // " IN" / "  M" / "  L"
     std::string force4;   // " LBS" / "  KN" / "   F"

@@ -8,16 +8,16 @@
 #include "engine/py/layer_checks.h"
 #include "engine/py/layer_generation.h"
 #include "engine/py/py_report.h"
+#include "engine/scratch_files.h"
 
 namespace torven::py {
 
 namespace {
 
-const char* const kCurveFile = "SOILDATA";
+using scratch::kCurveFile;
 
 [[noreturn]] void refuse(EngineRun& run, const std::string& message) {
-    run.report().emptyLines(2);
-    run.checkStop("     ERROR -- " + message);
+    run.errorStop("     ERROR -- " + message);
 }
 
 // Widths and multipliers that every model divides by or scales with.

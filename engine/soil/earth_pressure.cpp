@@ -12,12 +12,13 @@
 #include "engine/soil/soil_units.h"
 #include "engine/soil/surcharge.h"
 #include "engine/soil/wall_surcharge_echo.h"
+#include "engine/scratch_files.h"
 
 namespace torven::soil {
 
 namespace {
 
-const char* const kPressureFile = "KESTRA.001";
+using scratch::kPressureFile;
 const char* const kDebugFile = "debug.dat";
 // Far beyond any wall; keeps a mistyped thickness from exhausting memory.
 constexpr long long kMaxRows = 200000;
@@ -25,8 +26,7 @@ constexpr long long kMaxRows = 200000;
 double wallLength(const CaseData& c) { return c.wall.numIncrements * c.wall.incrementLength; }
 
 void refuse(EngineRun& run, const std::string& message) {
-    run.report().emptyLines(2);
-    run.checkStop("     ERROR -- " + message);
+    run.errorStop("     ERROR -- " + message);
 }
 
 // The surcharge formulas divide by the free height.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/case_data.h"
-#include "engine/plot_file.h"
 #include "engine/soil/coefficients.h"
 #include "engine/soil/ep_profile.h"
 
