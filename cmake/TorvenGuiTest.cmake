@@ -37,8 +37,15 @@ function(torven_gui_test_xvfb name)
   torven_add_gui_executable(${name} ${ARGN})
   add_test(NAME ${name}
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:${name}>)
+  set(xvfb_env "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;QT_QPA_PLATFORMTHEME=;LC_ALL=C.UTF-8")
+  if(TORVEN_SANITIZE)
+    # The software GL driver is unloaded before exit and D-Bus keeps its
+    # buffers, so their allocations show as leaks in no module of ours;
+    # the other sanitizer checks stay on.
+    list(APPEND xvfb_env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;QT_QPA_PLATFORMTHEME=;LC_ALL=C.UTF-8"
+    ENVIRONMENT "${xvfb_env}"
     RESOURCE_LOCK xvfb
     TIMEOUT 300)
 endfunction()
