@@ -14,7 +14,6 @@
 
 #include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/TProgramData.h"
-#include "frontend/main/TableHelp.h"
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/tables/HelpTexts.h"
 #include "frontend/tables/MainTables.h"
@@ -40,7 +39,6 @@ TMainForm::TMainForm(MainFormSetup setup, QWidget* parent)
     statusText_ = new QLabel(this);
     statusText_->setObjectName("StageStatus");
     statusBar()->addWidget(statusText_, 1);
-    frame::GiveTablesTheirHelp(tables_);
     BuildMenus();
     LoadSettings();
     NewProject();
