@@ -31,6 +31,19 @@ std::string rangeEcho(RangeForm form, int from, int to, int contd, const RangeVa
     return s;
 }
 
+enum class StationOrder { FromToContd, ContdFromTo };
+
+// The stations of a range row and its Contd flag (1 constant, 2 interpolate
+// to the next row), in the order the table gives them.
+RangeRow readRangeStations(ListReader& in, StationOrder order) {
+    RangeRow row;
+    if (order == StationOrder::ContdFromTo) row.contd = in.readInt("CONSTANT OR INTERPOLATE") - 1;
+    row.from = in.readInt("FROM STATION");
+    row.to = in.readInt("TO STATION");
+    if (order == StationOrder::FromToContd) row.contd = in.readInt("CONSTANT OR INTERPOLATE") - 1;
+    return row;
+}
+
 }  // namespace
 
 void EngineRun::readCase() {
@@ -155,98 +168,97 @@ void EngineRun::readStiffnessAndLoads() {
 
     ListReader& in = *reader_;
     const double h = wall_.h();
-    auto distribute = [&](RangeDistributor& table, int from, int to, int contd, const RangeValues& v,
-                          const RangeValues& echoValues) {
-        checkRangeStations(from, to);
-        RangeForm form = RangeForm::Full;
-        if (!table.add(from, to, contd, v, form)) checkStop(kStationsNotInOrder);
-        RangeValues shown = echoValues;
-        shown.ei = wall_.EI[WallModel::index(from)];
-        r.line(rangeEcho(form, from, to, contd, shown));
-    };
-
-    RangeDistributor stiffness(wall_);
-    for (int i = 0; i < case_.control.nStiff; ++i) {
-        in.beginRecord();
-        const int from = in.readInt("FROM STATION");
-        const int to = in.readInt("TO STATION");
-        const int contd = in.readInt("CONSTANT OR INTERPOLATE") - 1;
-        RangeValues v;
-        v.ei = in.readReal("FLEXURAL RIGIDITY");
-        checkRangeStations(from, to);
-        const std::string row = "STIFFNESS ROW" + fmt::I(i + 1, 3);
-        if (v.ei < 0.0) {
-            errorStop("     ERROR -- " + row + ": EI MUST NOT BE NEGATIVE");
-        }
-        RangeForm form = RangeForm::Full;
-        if (!stiffness.add(from, to, contd, v, form)) checkStop(kStationsNotInOrder);
-        r.line(rangeEcho(form, from, to, contd, v));
-        if (v.ei == 0.0) r.line("     WARNING -- " + row + " HAS EI = 0: IT GIVES ITS STATIONS NO BENDING STIFFNESS");
-    }
+    readRangeTable(RangeTable::Stiffness, case_.control.nStiff, [&](int) {
+        RangeRow row = readRangeStations(in, StationOrder::FromToContd);
+        row.values.ei = in.readReal("FLEXURAL RIGIDITY");
+        return row;
+    });
 
     in.beginRecord();
     const int nConc = in.readCount("NO OF CONCENTRATED LOADS");
-    RangeDistributor loads(wall_);
-    for (int i = 0; i < nConc; ++i) {
-        in.beginRecord();
-        const int contd = in.readInt("CONSTANT OR INTERPOLATE") - 1;
-        const int from = in.readInt("FROM STATION");
-        const int to = in.readInt("TO STATION");
-        RangeValues v;
-        v.q = in.readReal("LATERAL LOAD");
-        v.t = in.readReal("MOMENT");
+    readRangeTable(RangeTable::Loads, nConc, [&](int) {
+        RangeRow row = readRangeStations(in, StationOrder::ContdFromTo);
+        row.values.q = in.readReal("LATERAL LOAD");
+        row.values.t = in.readReal("MOMENT");
         const double axial = in.readReal("AXIAL LOAD");
-        v.p = -axial;  // compression is negative inside
-        if (v.t != 0.0) wall_.appliedMoments.push_back({from, v.t / (2.0 * h)});
-        RangeValues shown = v;
-        shown.p = axial;
-        distribute(loads, from, to, contd, v, shown);
-    }
+        row.values.p = -axial;  // compression is negative inside
+        if (row.values.t != 0.0) wall_.appliedMoments.push_back({row.from, row.values.t / (2.0 * h)});
+        row.shown = row.values;
+        row.shown->p = axial;
+        return row;
+    });
 
     in.beginRecord();
     const int nSpring = in.readCount("NO OF SPRINGS");
     case_.nSpring = nSpring;
-    RangeDistributor springs(wall_);
     const int rows = nSpring + case_.control.nTieback;
-    for (int i = 0; i < rows; ++i) {
-        int from = 0, to = 0, contd = 0;
-        RangeValues v;
-        in.beginRecord();
+    readRangeTable(RangeTable::Loads, rows, [&](int i) {
+        RangeRow row;
         if (i < nSpring) {
-            from = in.readInt("FROM STATION");
-            to = in.readInt("TO STATION");
-            contd = in.readInt("CONSTANT OR INTERPOLATE") - 1;
-            v.s = in.readReal("LATERAL SPRING STIFFNESS");
-            v.r = in.readReal("ROTATIONAL SPRING STIFFNESS");
+            row = readRangeStations(in, StationOrder::FromToContd);
+            row.values.s = in.readReal("LATERAL SPRING STIFFNESS");
+            row.values.r = in.readReal("ROTATIONAL SPRING STIFFNESS");
         } else {
-            Tieback tie;
-            tie.depth = in.readReal("TIEBACK DEPTH");
-            tie.area = in.readReal("TIEBACK AREA");
-            tie.modulus = in.readReal("TIEBACK ELASTIC MODULUS");
-            tie.unbondedLength = in.readReal("TIEBACK UNBONDED LENGTH");
-            tie.angle = in.readReal("TIEBACK ANGLE");
-            tie.spacing = in.readReal("TIEBACK SPACING");
-            tie.prestress = in.readReal("TIEBACK PRESTRESSING FORCE");
-            if (!(tie.unbondedLength != 0.0) || !(tie.spacing != 0.0)) {
-                errorStop("     ERROR -- TIEBACK " + std::to_string(case_.tiebacks.size() + 1) +
-                          ": UNBONDED LENGTH AND SPACING MUST NOT BE ZERO");
-            }
-            convertTieback(tie, case_.control.units, h, case_.wall.widthActive);
-            // An anchor acts on the wall itself, never on the fictitious stations.
-            if (tie.station < 0 || tie.station > wall_.n()) {
-                errorStop(kStationsNotInOrder);
-            }
-            from = to = tie.station;
-            v.s = tie.spring;
-            v.q = tie.load;
-            case_.tiebacks.push_back(tie);
+            row = readTiebackRow();
         }
-        if (from == to) {
-            const double depth = from * h;
+        if (row.from == row.to) {
+            const double depth = row.from * h;
             if (i == 0) supportDepths_.first = depth;
             if (i == rows - 1) supportDepths_.last = depth;
         }
-        distribute(springs, from, to, contd, v, v);
+        return row;
+    });
+}
+
+// A tieback row: the anchor becomes a spring and a load at its station.
+RangeRow EngineRun::readTiebackRow() {
+    ListReader& in = *reader_;
+    Tieback tie;
+    tie.depth = in.readReal("TIEBACK DEPTH");
+    tie.area = in.readReal("TIEBACK AREA");
+    tie.modulus = in.readReal("TIEBACK ELASTIC MODULUS");
+    tie.unbondedLength = in.readReal("TIEBACK UNBONDED LENGTH");
+    tie.angle = in.readReal("TIEBACK ANGLE");
+    tie.spacing = in.readReal("TIEBACK SPACING");
+    tie.prestress = in.readReal("TIEBACK PRESTRESSING FORCE");
+    if (!(tie.unbondedLength != 0.0) || !(tie.spacing != 0.0)) {
+        errorStop("     ERROR -- TIEBACK " + std::to_string(case_.tiebacks.size() + 1) +
+                  ": UNBONDED LENGTH AND SPACING MUST NOT BE ZERO");
+    }
+    convertTieback(tie, case_.control.units, wall_.h(), case_.wall.widthActive);
+    // An anchor acts on the wall itself, never on the fictitious stations.
+    if (tie.station < 0 || tie.station > wall_.n()) {
+        errorStop(kStationsNotInOrder);
+    }
+    RangeRow row;
+    row.from = row.to = tie.station;
+    row.values.s = tie.spring;
+    row.values.q = tie.load;
+    case_.tiebacks.push_back(tie);
+    return row;
+}
+
+// The one loop over the rows of a station-range table: each row is read, its
+// stations checked, its values spread over the wall and echoed. Only the
+// stiffness table sets EI; the others echo the EI their first station has.
+void EngineRun::readRangeTable(RangeTable table, int count, const std::function<RangeRow(int)>& readRow) {
+    RangeDistributor distributor(wall_);
+    for (int i = 0; i < count; ++i) {
+        reader_->beginRecord();
+        RangeRow row = readRow(i);
+        checkRangeStations(row.from, row.to);
+        const std::string name = "STIFFNESS ROW" + fmt::I(i + 1, 3);
+        if (table == RangeTable::Stiffness && row.values.ei < 0.0) {
+            errorStop("     ERROR -- " + name + ": EI MUST NOT BE NEGATIVE");
+        }
+        RangeForm form = RangeForm::Full;
+        if (!distributor.add(row.from, row.to, row.contd, row.values, form)) checkStop(kStationsNotInOrder);
+        RangeValues shown = row.shown.value_or(row.values);
+        if (table != RangeTable::Stiffness) shown.ei = wall_.EI[WallModel::index(row.from)];
+        report_->line(rangeEcho(form, row.from, row.to, row.contd, shown));
+        if (table == RangeTable::Stiffness && row.values.ei == 0.0) {
+            report_->line("     WARNING -- " + name + " HAS EI = 0: IT GIVES ITS STATIONS NO BENDING STIFFNESS");
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // from the scratch file, and the station loads they give.
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "engine/engine_run.h"
 #include "engine/fortran_format.h"
@@ -12,6 +14,37 @@ namespace torven {
 namespace {
 using scratch::kPressureFile;
 constexpr int kStrideThreshold = 50;
+
+enum class PressureColumns {
+    DepthAndSoil,  // the user table: the soil's pressure is the whole pressure
+    AllPressures,  // the generated table: total, from soils, from surcharges
+};
+
+// The one reader of an earth-pressure table: a row count, then a record per
+// row. `onRow` sees each row as soon as it is read, so an echo stands in the
+// report up to a bad record.
+std::vector<PressureRow> readPressureRows(ListReader& in, PressureColumns columns,
+                                          const std::function<void(const PressureRow&)>& onRow = {}) {
+    in.beginRecord();
+    const int count = in.readCount("NO OF EARTH PRESSURE ROWS");
+    std::vector<PressureRow> rows;
+    for (int i = 0; i < count; ++i) {
+        in.beginRecord();
+        PressureRow row;
+        row.depth = in.readReal("EARTH PRESSURE DEPTH");
+        if (columns == PressureColumns::DepthAndSoil) {
+            row.soil = in.readReal("EARTH PRESSURE");
+            row.total = row.soil;
+        } else {
+            row.total = in.readReal("TOTAL EARTH PRESSURE");
+            row.soil = in.readReal("EARTH PRESSURE FROM SOILS");
+            row.surcharge = in.readReal("EARTH PRESSURE FROM SURCHARGES");
+        }
+        if (onRow) onRow(row);
+        rows.push_back(row);
+    }
+    return rows;
+}
 }  // namespace
 
 void EngineRun::readEarthPressure() {
@@ -37,18 +70,9 @@ void EngineRun::readEarthPressure() {
 void EngineRun::readUserPressureTable() {
     report_->sectionBox("        SPECIFIED ACTIVE EARTH PRESSURE");
     report_->depthPressureHeader(labels_);
-    ListReader& in = *reader_;
-    in.beginRecord();
-    const int count = in.readCount("NO OF EARTH PRESSURE ROWS");
-    for (int i = 0; i < count; ++i) {
-        in.beginRecord();
-        PressureRow row;
-        row.depth = in.readReal("EARTH PRESSURE DEPTH");
-        row.soil = in.readReal("EARTH PRESSURE");
-        row.total = row.soil;
+    case_.pressure = readPressureRows(*reader_, PressureColumns::DepthAndSoil, [this](const PressureRow& row) {
         report_->depthPressureRow(row.depth, row.soil);
-        case_.pressure.push_back(row);
-    }
+    });
 }
 
 void EngineRun::readSoilRecord() {
@@ -116,17 +140,7 @@ void EngineRun::readGeneratedPressureTable() {
     ListReader in(file);
     std::vector<PressureRow> rows;
     try {
-        in.beginRecord();
-        const int count = in.readInt("NO OF EARTH PRESSURE ROWS");
-        for (int i = 0; i < count; ++i) {
-            in.beginRecord();
-            PressureRow row;
-            row.depth = in.readReal("EARTH PRESSURE DEPTH");
-            row.total = in.readReal("TOTAL EARTH PRESSURE");
-            row.soil = in.readReal("EARTH PRESSURE FROM SOILS");
-            row.surcharge = in.readReal("EARTH PRESSURE FROM SURCHARGES");
-            rows.push_back(row);
-        }
+        rows = readPressureRows(in, PressureColumns::AllPressures);
     } catch (const InputError& e) {
         errorStop("     ERROR -- " + std::string(kPressureFile) + ": " + e.what());
     }

@@ -95,6 +95,9 @@ private:
     void readMomentEICurves();
 
     void checkRangeStations(int fromStation, int toStation);
+    enum class RangeTable { Stiffness, Loads };
+    RangeRow readTiebackRow();
+    void readRangeTable(RangeTable table, int count, const std::function<RangeRow(int)>& readRow);
 
     std::string runFilePath_;
     std::string versionText_ = std::string(12, ' ');

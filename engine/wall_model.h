@@ -2,6 +2,7 @@
 // Station model of the wall: per-station properties, restraints and the
 // finite-difference beam-column solution. Arrays are indexed by K = station + 4
 // (index 0 unused) so that K = 1 .. N+7 covers stations -3 .. N+3.
+#include <optional>
 #include <vector>
 
 namespace torven {
@@ -120,6 +121,14 @@ private:
 // One row of a range table (stiffness, loads, springs/tiebacks).
 struct RangeValues {
     double ei = 0.0, q = 0.0, s = 0.0, t = 0.0, r = 0.0, p = 0.0;
+};
+
+// A row of a station-range table as read: the values it spreads and, where
+// the echo shows them otherwise (the axial load's sign), the values echoed.
+struct RangeRow {
+    int from = 0, to = 0, contd = 0;
+    RangeValues values;
+    std::optional<RangeValues> shown;
 };
 
 enum class RangeForm { Full, Opens, Closes };
