@@ -4,13 +4,14 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+
+#include "frontend/tables/ui/TDataEdit.h"
 
 namespace torven::ui {
 
@@ -42,12 +43,15 @@ TDlgStaged::TDlgStaged(int numStages, QWidget* parent) : QDialog(parent) {
     staged_->setObjectName("StagedBox");
     groupLayout->addWidget(staged_);
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Enter the total number of stages (Max. = 5, Min =2)"), group);
-    deStage_ = new QLineEdit(group);
+    auto* label = new QLabel(group);
+    deStage_ = new TDataEdit(group);
     deStage_->setObjectName("deStage");
-    deStage_->setValidator(new QIntValidator(1, kMaxStages, deStage_));
+    deStage_->SetIntegerOnly(true);
+    deStage_->SetMinVal(1);
+    deStage_->SetMaxVal(kMaxStages);
+    deStage_->SetCaption(QStringLiteral("Enter the total number of stages (Max. = 5, Min =2)"));
+    deStage_->SetEditLabel(label);
     deStage_->setMaximumWidth(50);
-    label->setBuddy(deStage_);
     up_ = new QToolButton(group);
     up_->setArrowType(Qt::UpArrow);
     down_ = new QToolButton(group);
@@ -69,27 +73,32 @@ TDlgStaged::TDlgStaged(int numStages, QWidget* parent) : QDialog(parent) {
     connect(staged_, &QCheckBox::toggled, this, &TDlgStaged::StagedToggled);
 
     const int count = std::clamp(numStages, 1, kMaxStages);
-    deStage_->setText(QString::number(count));
+    deStage_->SetNumber(count);
     staged_->setChecked(count > 1);
     StagedToggled(count > 1);
 }
 
 int TDlgStaged::StageCount() const {
-    bool ok = false;
-    const int count = deStage_->text().toInt(&ok);
-    return ok ? std::clamp(count, 1, kMaxStages) : 1;
+    return std::clamp(static_cast<int>(std::lround(deStage_->Number())), 1, kMaxStages);
+}
+
+void TDlgStaged::accept() {
+    // A field clamped to its bound stays not valid until it is left again;
+    // a text typed but not yet checked is checked now.
+    if (!deStage_->Valid() || !deStage_->Validate()) return;
+    QDialog::accept();
 }
 
 void TDlgStaged::StagedToggled(bool checked) {
-    if (checked && StageCount() == 1) deStage_->setText(QString::number(kMinStaged));
-    if (!checked) deStage_->setText(QStringLiteral("1"));
+    if (checked && StageCount() == 1) deStage_->SetNumber(kMinStaged);
+    if (!checked) deStage_->SetNumber(1);
     deStage_->setEnabled(checked);
     up_->setEnabled(checked);
     down_->setEnabled(checked);
 }
 
 void TDlgStaged::Step(int delta) {
-    deStage_->setText(QString::number(std::clamp(StageCount() + delta, kMinStaged, kMaxStages)));
+    deStage_->SetNumber(std::clamp(StageCount() + delta, kMinStaged, kMaxStages));
 }
 
 }  // namespace torven::ui

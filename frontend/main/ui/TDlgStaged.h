@@ -3,8 +3,9 @@
 // stages it has (2 to 5 by the arrows; 1 typed returns to a single stage).
 #include <QDialog>
 
+#include "frontend/tables/ui/TDataEdit.h"
+
 class QCheckBox;
-class QLineEdit;
 class QToolButton;
 
 namespace torven::ui {
@@ -19,16 +20,20 @@ public:
     int StageCount() const;
 
     QCheckBox* StagedBox() const { return staged_; }
-    QLineEdit* StageField() const { return deStage_; }
+    TDataEdit* StageField() const { return deStage_; }
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
+
+public slots:
+    // Refused while the stage count field has not passed its check.
+    void accept() override;
 
 private:
     void StagedToggled(bool checked);
     void Step(int delta);
 
     QCheckBox* staged_ = nullptr;
-    QLineEdit* deStage_ = nullptr;
+    TDataEdit* deStage_ = nullptr;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
 };

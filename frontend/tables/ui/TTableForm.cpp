@@ -8,9 +8,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "frontend/tables/TColumn.h"
 #include "frontend/tables/TEnumColumn.h"
@@ -54,8 +58,12 @@ TTableForm::TTableForm(tables::TGridTable& table, TableWindowHost* host, bool mo
       insertButton_(new QPushButton(QStringLiteral("&Insert Row"), this)),
       deleteButton_(new QPushButton(QStringLiteral("&Delete Row"), this)),
       comments_(new QLabel(this)),
-      picture_(new QLabel(this)) {
+      picture_(new QLabel(this)),
+      fitTimer_(new QTimer(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    fitTimer_->setSingleShot(true);
+    fitTimer_->setInterval(0);
+    connect(fitTimer_, &QTimer::timeout, this, &TTableForm::FitToSize);
     table.AttachEditor(this);
     if (table.RowCount() < table.MinRows()) table.SetRowCount(table.MinRows());
     setWindowTitle(TitleFor(table));
@@ -228,27 +236,60 @@ void TTableForm::RewriteCells() {
 
 int TTableForm::GridTop() const { return margin_; }
 
-void TTableForm::ArrangeWindow() {
-    if (table_ == nullptr) return;
-    const int m = margin_;
+tables::GridMetrics TTableForm::Measure() const {
     const QHeaderView& rowHeader = *grid_->verticalHeader();
-    const QHeaderView& columnHeader = *grid_->horizontalHeader();
-    const QtTextMetrics metrics(*grid_);
-    const int firstColumnWidth = std::max(metrics.TextWidth(table_->TopLeft() + "  "), metrics.PixelsPerInch() / 3);
+    const QtTextMetrics text(*grid_);
+    const int firstColumnWidth = std::max(text.TextWidth(table_->TopLeft() + "  "), text.PixelsPerInch() / 3);
     grid_->verticalHeader()->setMinimumWidth(firstColumnWidth);
-    const int rowHeaderWidth = std::max(rowHeader.sizeHint().width(), firstColumnWidth);
-    const int headerHeight = columnHeader.sizeHint().height();
+    tables::GridMetrics metrics;
+    metrics.frame = 2 * grid_->frameWidth();
+    metrics.fixedColumnWidth = std::max(rowHeader.sizeHint().width(), firstColumnWidth);
+    metrics.headerHeight = grid_->horizontalHeader()->sizeHint().height();
+    metrics.rowHeight = rowHeader.defaultSectionSize();
+    metrics.verticalBarWidth = grid_->verticalScrollBar()->sizeHint().width();
+    metrics.horizontalBarHeight = grid_->horizontalScrollBar()->sizeHint().height();
+    for (int column = 0; column < grid_->columnCount(); ++column) metrics.columnWidths.push_back(grid_->columnWidth(column));
+    metrics.rowCount = grid_->rowCount();
+    return metrics;
+}
 
-    const int left = std::max(0, grid_->horizontalScrollBar()->value());
-    int width = 2 * grid_->frameWidth() + rowHeaderWidth;
-    for (int column = left; column < left + shownColumns_ && column < grid_->columnCount(); ++column) {
-        width += grid_->columnWidth(column);
+tables::GridView TTableForm::CurrentView() const {
+    // The grid scrolls by whole items: a bar's value is the first row or
+    // column in view.
+    return {std::max(0, grid_->horizontalScrollBar()->value()), std::max(0, grid_->verticalScrollBar()->value()),
+            shownColumns_, shownRows_};
+}
+
+void TTableForm::ArrangeWindow() { Arrange(CurrentView()); }
+
+void TTableForm::Arrange(const tables::GridView& wanted) {
+    if (table_ == nullptr) return;
+    const tables::GridMetrics metrics = Measure();
+    const tables::GridView view = tables::ClampView(metrics, wanted);
+    tables::GridFit fit{view, tables::MeasureGrid(metrics, view)};
+    QSize client = Place(metrics, fit);
+    const QSize room = Room();
+    if (room.isValid() && (client.width() > room.width() || client.height() > room.height())) {
+        fit = tables::LimitGrid(metrics, view, room.width() - 2 * margin_, room.height() - chromeHeight_);
+        client = Place(metrics, fit);
     }
-    int height = 2 * grid_->frameWidth() + headerHeight + rowHeader.defaultSectionSize() * std::max(shownRows_, 1);
-    if (grid_->rowCount() > shownRows_) width += grid_->verticalScrollBar()->sizeHint().width();
-    if (shownColumns_ < grid_->columnCount()) height += grid_->horizontalScrollBar()->sizeHint().height();
-    grid_->setGeometry(m, GridTop(), width, height);
-    topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), rowHeaderWidth, headerHeight);
+    arranged_ = client;
+    updateGeometry();
+    resize(client);
+    if (QMdiSubWindow* frame = Frame()) frame->adjustSize();
+}
+
+QSize TTableForm::Place(const tables::GridMetrics& metrics, const tables::GridFit& fit) {
+    const int m = margin_;
+    shownColumns_ = fit.view.shownColumns;
+    shownRows_ = fit.view.shownRows;
+    // Bars exactly where rows or columns are out of view.
+    grid_->setVerticalScrollBarPolicy(fit.extent.verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid_->setHorizontalScrollBarPolicy(fit.extent.horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid_->setGeometry(m, GridTop(), fit.extent.width, fit.extent.height);
+    grid_->horizontalScrollBar()->setValue(fit.view.leftColumn);
+    grid_->verticalScrollBar()->setValue(fit.view.topRow);
+    topLeft_->setGeometry(grid_->frameWidth(), grid_->frameWidth(), metrics.fixedColumnWidth, metrics.headerHeight);
 
     int x = m;
     const int buttonsTop = grid_->geometry().bottom() + 1 + m;
@@ -259,26 +300,63 @@ void TTableForm::ArrangeWindow() {
         x += size.width() + m;
         buttonHeight = size.height();
     }
-    int clientWidth = grid_->geometry().right() + 1;
-    if (!deleteButton_->isHidden()) clientWidth = std::max(clientWidth, deleteButton_->geometry().right() + 1);
+    // Everything but the grid: it never gets narrower than this.
+    int otherWidth = 0;
+    if (!deleteButton_->isHidden()) otherWidth = deleteButton_->geometry().right() + 1 + m;
     int top = buttonsTop + (!addButton_->isHidden() ? buttonHeight + m : 0);
     top = ArrangeExtras(top);
-    clientWidth = std::max(clientWidth + m, ExtraWidth());
+    otherWidth = std::max(otherWidth, ExtraWidth());
     if (!comments_->isHidden()) {
         const QSize size = comments_->sizeHint();
         comments_->setGeometry(m, top, size.width(), size.height());
-        clientWidth = std::max(clientWidth, m + size.width() + m);
+        otherWidth = std::max(otherWidth, m + size.width() + m);
         top += size.height() + m;
     }
     int clientHeight = top;
     if (!picture_->isHidden()) {
         const QSize size = picture_->sizeHint();
         picture_->setGeometry(m, top, size.width(), size.height());
-        clientWidth = std::max(clientWidth, m + size.width() + m);
+        otherWidth = std::max(otherWidth, m + size.width() + m);
         clientHeight = top + size.height() + m;
     }
-    setFixedSize(clientWidth, clientHeight);
-    if (QMdiSubWindow* frame = Frame()) frame->adjustSize();
+    minClientWidth_ = otherWidth;
+    chromeHeight_ = clientHeight - fit.extent.height;
+    return {std::max(grid_->geometry().right() + 1 + m, otherWidth), clientHeight};
+}
+
+QSize TTableForm::Room() const {
+    if (QMdiSubWindow* frame = Frame()) {
+        if (frame->mdiArea() == nullptr) return {};
+        return frame->mdiArea()->viewport()->size().shrunkBy(frame->contentsMargins());
+    }
+    if (isWindow()) {
+        const QScreen* shown = screen();
+        if (shown == nullptr) return {};
+        const QSize border = frameGeometry().size() - size();
+        return shown->availableGeometry().size() - border;
+    }
+    return parentWidget() != nullptr ? parentWidget()->size() : QSize();
+}
+
+void TTableForm::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    // The workspace is known from now on.
+    ArrangeWindow();
+}
+
+void TTableForm::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    // A size the window did not choose itself is the user's: fitted once
+    // the toolkit is done with it.
+    if (table_ != nullptr && isVisible() && arranged_.isValid() && event->size() != arranged_) fitTimer_->start();
+}
+
+void TTableForm::FitToSize() {
+    if (table_ == nullptr || size() == arranged_ || isMaximized() || isMinimized()) return;
+    if (QMdiSubWindow* frame = Frame(); frame != nullptr && (frame->isMaximized() || frame->isMinimized())) return;
+    const tables::GridFit fit = tables::FitGrid(Measure(), CurrentView(), width() - 2 * margin_,
+                                                height() - chromeHeight_, minClientWidth_ - 2 * margin_);
+    Arrange(fit.view);
 }
 
 bool TTableForm::CommitCell() {

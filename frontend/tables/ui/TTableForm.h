@@ -5,11 +5,13 @@
 // a rejected text keeps the cursor in its cell.
 #include <QPointer>
 
+#include "frontend/tables/GridSizing.h"
 #include "frontend/tables/TableEditor.h"
 #include "frontend/tables/ui/ChildWindow.h"
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace torven::tables {
 class TGridTable;
@@ -53,6 +55,9 @@ public:
     QPushButton& InsertButton() const { return *insertButton_; }
     QPushButton& DeleteButton() const { return *deleteButton_; }
     int ShownRows() const { return shownRows_; }
+    int ShownColumns() const { return shownColumns_; }
+    // The client size the window arranged itself for.
+    QSize sizeHint() const override { return arranged_; }
 
     // The window title for a table: caption and the row numbers of its levels.
     static QString TitleFor(const tables::TGridTable& table);
@@ -83,6 +88,8 @@ protected:
 
     void Deactivated() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildControls(int row, int column);
@@ -100,6 +107,20 @@ private:
     void Unbind();
     void FocusChanged(QWidget* old, QWidget* now);
     int HeaderRows() const;
+    // Sizes of the grid's parts, as the sizing rule needs them.
+    tables::GridMetrics Measure() const;
+    // Shows the fitted view in the grid and places the rest of the window
+    // around it; returns the client size.
+    QSize Place(const tables::GridMetrics& metrics, const tables::GridFit& fit);
+    // The part of the table in view now.
+    tables::GridView CurrentView() const;
+    // Shows as much of wanted as the room allows and sizes the window.
+    void Arrange(const tables::GridView& wanted);
+    // Client size the window may take: its workspace, the screen or the
+    // control it is placed in.
+    QSize Room() const;
+    // The user's new size turned into whole rows and columns.
+    void FitToSize();
 
     tables::TGridTable* table_;
     TableWindowHost* host_;
@@ -109,6 +130,11 @@ private:
     int shownRows_ = 0;
     bool holdNotifications_ = false;
     bool committing_ = false;
+    QSize arranged_;
+    // Height of what is above and below the grid.
+    int chromeHeight_ = 0;
+    // Width the row buttons and extras need.
+    int minClientWidth_ = 0;
 
     TableGrid* grid_;
     QLabel* topLeft_;
@@ -117,6 +143,7 @@ private:
     QPushButton* deleteButton_;
     QLabel* comments_;
     QLabel* picture_;
+    QTimer* fitTimer_;
 };
 
 }  // namespace torven::ui

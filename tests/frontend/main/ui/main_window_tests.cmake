@@ -25,3 +25,8 @@ torven_gui_test_xvfb(xvfb_opengl_tests
 torven_add_gui_executable(main_window_tour
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/main_window_tour.cpp
   LIBS torven_main_ui)
+
+# Screenshots of the table windows, likewise: see table_windows_tour.cpp.
+torven_add_gui_executable(table_windows_tour
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../../tables/ui/table_windows_tour.cpp
+  LIBS torven_main_ui)

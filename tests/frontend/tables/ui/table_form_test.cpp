@@ -1,6 +1,10 @@
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/TGridTable.h"
@@ -236,6 +240,114 @@ TEST_F(TableFormTest, OneWindowPerTableAndClosingLetsGo) {
     Settle();
     EXPECT_TRUE(watch.isNull());
     EXPECT_EQ(table.Editor(), nullptr);
+}
+
+// Whole rows and columns fill the grid: its inside is exactly the shown
+// rows high and the shown columns wide, with a bar only for what is hidden.
+void ExpectWholeRowsAndColumns(TTableForm& form) {
+    TableGrid& grid = form.Grid();
+    int width = 0;
+    const int left = grid.horizontalScrollBar()->value();
+    for (int column = left; column < left + form.ShownColumns(); ++column) width += grid.columnWidth(column);
+    EXPECT_EQ(grid.viewport()->width(), width);
+    EXPECT_EQ(grid.viewport()->height(), form.ShownRows() * grid.verticalHeader()->defaultSectionSize());
+    EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), form.ShownColumns() < grid.columnCount());
+    EXPECT_EQ(grid.verticalScrollBar()->isVisible(), form.ShownRows() < grid.rowCount());
+    EXPECT_EQ(form.size(), form.sizeHint());
+}
+
+TEST_F(TableFormTest, AUserSizeBecomesWholeRowsAndColumns) {
+    tables.Table("TiebackTable1").SetRowCount(25);
+    TTableForm& form = Open("TiebackTable1");
+    const int columns = form.Grid().columnCount();
+    ASSERT_EQ(form.ShownRows(), 10);
+    ASSERT_EQ(form.ShownColumns(), columns);
+    ExpectWholeRowsAndColumns(form);
+    const QSize natural = form.size();
+
+    // Dragged narrower by a column and a half, lower by three and a half rows.
+    const int rowHeight = form.Grid().verticalHeader()->defaultSectionSize();
+    form.resize(natural.width() - form.Grid().columnWidth(columns - 1) * 3 / 2, natural.height() - rowHeight * 7 / 2);
+    Settle();
+    EXPECT_LT(form.ShownColumns(), columns - 1);
+    EXPECT_LE(form.ShownRows(), 6);
+    EXPECT_GE(form.ShownRows(), 1);
+    ExpectWholeRowsAndColumns(form);
+
+    // Dragged far out: everything that fits on the screen, no bar left over.
+    form.resize(4000, 4000);
+    Settle();
+    EXPECT_EQ(form.ShownColumns(), columns);
+    EXPECT_GT(form.ShownRows(), 10);
+    ExpectWholeRowsAndColumns(form);
+    EXPECT_LE(form.height(), form.screen()->availableGeometry().height());
+}
+
+TEST_F(TableFormTest, ModalEditReturnsWhenClosedWithTheValuesStored) {
+    tables::TGridTable& loads = tables.Table("DistLoad");
+    loads.SetModified(false);
+    QWidget owner;
+    ShowActive(owner);
+    // Should the window stay open by mistake, the test still ends.
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] { loads.CloseEditor(); });
+    safety.start(20000);
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        TTableForm* form = OpenWindow(loads);
+        if (form == nullptr) return;
+        modal = form->Modal() && form->isModal() && form->isWindow();
+        ShowActive(*form);
+        TypeInto(*form, 0, 1, "abc", Qt::Key_Down);
+        EXPECT_FALSE(form->close());  // the rejected text keeps it open
+        for (int i = 0; i < 3; ++i) Press(Qt::Key_Backspace);
+        Type("7");
+        form->close();
+    });
+    EditModal(loads, &owner);
+    EXPECT_TRUE(safety.isActive());
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(OpenWindow(loads), nullptr);
+    EXPECT_EQ(loads.Editor(), nullptr);
+    EXPECT_EQ(loads.Cell(1, 0).GetFloat(), 7);
+    EXPECT_TRUE(loads.IsModified());
+    EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(TableFormTest, PlacedInsideItsParentAndStoredOnLeaving) {
+    tables::TGridTable& loads = tables.Table("DistLoad");
+    QWidget owner;
+    auto* other = new QLineEdit(&owner);
+    auto* panel = new QWidget(&owner);
+    owner.resize(800, 600);
+    other->setGeometry(0, 0, 100, 30);
+    panel->setGeometry(0, 40, 800, 560);
+    ShowActive(owner);
+
+    TTableForm* form = Edit(loads, nullptr, panel);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentWidget(), panel);
+    EXPECT_FALSE(form->isWindow());
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Edit(loads, nullptr, panel), form);
+
+    form->Grid().setCurrentCell(0, 1);
+    form->Grid().setFocus();
+    Type("3*4");
+    other->setFocus();
+    EXPECT_EQ(loads.Cell(1, 0).GetFloat(), 12);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A wide table in a narrow control shows the columns that fit.
+    panel->resize(300, 560);
+    TTableForm* wide = Edit(tables.Table("TiebackTable1"), nullptr, panel);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_LT(wide->ShownColumns(), wide->Grid().columnCount());
+    EXPECT_LE(wide->Grid().geometry().right(), 300);
+    ExpectWholeRowsAndColumns(*wide);
 }
 
 }  // namespace
