@@ -462,10 +462,17 @@ void TTableForm::RowCommand(bool needsDataRow, void (TTableForm::*command)(int r
     RefreshGrid();
 }
 
+void TTableForm::GrowShownRows() {
+    // A window the user made taller than the usual rows keeps its rows.
+    if (shownRows_ == table_->RowCount()) {
+        shownRows_ = std::max(shownRows_, std::min(shownRows_ + table_->RowGroup(), MaxShownRows()));
+    }
+}
+
 void TTableForm::AddRows(int) {
     tables::TGridTable& table = *table_;
     if (table.MaxRows() > 0 && table.RowCount() >= table.MaxRows()) return;
-    if (shownRows_ == table.RowCount()) shownRows_ = std::min(shownRows_ + table.RowGroup(), MaxShownRows());
+    GrowShownRows();
     table.AddRowGroup();
     table.SetModified(true);
     RefreshGrid();
@@ -476,7 +483,7 @@ void TTableForm::InsertRows(int row) {
     tables::TGridTable& table = *table_;
     if (table.MaxRows() > 0 && table.RowCount() >= table.MaxRows()) return;
     table.SetModified(true);
-    if (shownRows_ == table.RowCount()) shownRows_ = std::min(shownRows_ + table.RowGroup(), MaxShownRows());
+    GrowShownRows();
     table.InsertRowGroup(row);
 }
 

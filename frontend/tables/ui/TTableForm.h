@@ -101,6 +101,8 @@ private:
     void ChoiceChosen(int column, int row, int choice);
     // A row command after the current cell is stored; errors are shown.
     void RowCommand(bool needsDataRow, void (TTableForm::*command)(int row));
+    // A new row group comes into view while all rows are shown.
+    void GrowShownRows();
     void AddRows(int row);
     void InsertRows(int row);
     void DeleteRows(int row);

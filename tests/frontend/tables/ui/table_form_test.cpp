@@ -281,6 +281,17 @@ TEST_F(TableFormTest, AUserSizeBecomesWholeRowsAndColumns) {
     EXPECT_GT(form.ShownRows(), 10);
     ExpectWholeRowsAndColumns(form);
     EXPECT_LE(form.height(), form.screen()->availableGeometry().height());
+
+    // A window made taller than ten rows keeps its rows when one is added.
+    tables.Table("DistLoad").SetRowCount(12);
+    TTableForm& loads = Open("DistLoad");
+    loads.resize(loads.width(), 2000);
+    Settle();
+    ASSERT_EQ(loads.ShownRows(), 12);
+    loads.AddRowClick();
+    Settle();
+    EXPECT_EQ(loads.ShownRows(), 12);
+    ExpectWholeRowsAndColumns(loads);
 }
 
 TEST_F(TableFormTest, ModalEditReturnsWhenClosedWithTheValuesStored) {

@@ -91,6 +91,18 @@ int main(int argc, char** argv) {
     Shot(out + "/long-resized.png");
     f.form->CloseChildWindows();
 
+    // Curve sets: the chart beside the grid, and a curve's table below it.
+    project.UseUserPY = true;
+    f.OpenMenu("Data");
+    f.form->Action("DataPYCurves")->trigger();
+    if (auto* form = torven::ui::OpenWindow(project.Table("PYCurves2"))) {
+        for (int column = 0; column < form->Grid().columnCount(); ++column) {
+            if (auto* open = qobject_cast<QPushButton*>(form->Grid().cellWidget(0, column))) open->click();
+        }
+    }
+    Shot(out + "/curves.png");
+    f.form->CloseChildWindows();
+
     torven::ui::TDlgStaged staged(3, f.form.get());
     staged.show();
     Shot(out + "/staged.png");
