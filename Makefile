@@ -5,7 +5,7 @@ JOBS ?= 2
 EXAMPLE ?= examples/anchored-wall.tv5d
 RUN_DIR := $(BUILD_DIR)/example-run
 
-.PHONY: build test run clean deps check-sanitize
+.PHONY: build test run clean deps check-sanitize package install
 
 SAN_DIR ?= build-sanitize
 # Executions per fuzz target in the bounded run of check-sanitize.
@@ -23,6 +23,15 @@ deps:
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+# The Debian package (torven_VERSION_ARCH.deb), written into BUILD_DIR.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# Installs under PREFIX (default /usr/local; sudo may be needed).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The engine writes beside its data file, so it runs on a copy, never in examples/.
 # With a display the desktop program opens the copy; without one the runner

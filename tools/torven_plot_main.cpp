@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!display && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication application(argc, argv);
-    return torven::cli::RunPlotCommand(args, torven::run::ProgramDirectory(), std::cout, std::cerr);
+    return torven::cli::RunPlotCommand(args, torven::run::EngineDirectory(), std::cout, std::cerr);
 }

@@ -89,10 +89,10 @@ int main(int argc, char** argv) {
         return torven::cli::kExitOk;
     }
     if (args.front() == "--convert" || args.front() == "--new") {
-        return torven::cli::RunFileCommand(args, torven::run::ProgramDirectory(), std::cout, std::cerr);
+        return torven::cli::RunFileCommand(args, torven::run::EngineDirectory(), std::cout, std::cerr);
     }
     if (torven::cli::AsksForExport(args)) {
-        return torven::cli::RunExportCommand(args, torven::run::ProgramDirectory(), std::cout, std::cerr);
+        return torven::cli::RunExportCommand(args, torven::run::EngineDirectory(), std::cout, std::cerr);
     }
     std::string error;
     const auto run = torven::cli::ParseRunArguments(args, error);
@@ -101,5 +101,5 @@ int main(int argc, char** argv) {
         PrintUsage(std::cerr);
         return kExitFileProblem;
     }
-    return torven::cli::RunBatch(run->files, torven::run::ProgramDirectory(), run->options, std::cout);
+    return torven::cli::RunBatch(run->files, torven::run::EngineDirectory(), run->options, std::cout);
 }

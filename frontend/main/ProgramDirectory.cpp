@@ -1,9 +1,40 @@
 #include "frontend/main/ProgramDirectory.h"
 
+#include <system_error>
+
+#include "frontend/main/EngineRun.h"
+
+// Paths of the install layout relative to the programs' directory, set by the build.
+#ifndef TORVEN_ENGINE_FROM_PROGRAMS
+#define TORVEN_ENGINE_FROM_PROGRAMS "../lib/torven"
+#endif
+#ifndef TORVEN_DOCS_FROM_PROGRAMS
+#define TORVEN_DOCS_FROM_PROGRAMS "../share/doc/torven"
+#endif
+
 namespace torven::run {
 
-std::filesystem::path ProgramDirectory() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+namespace fs = std::filesystem;
+
+fs::path ProgramDirectory() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+fs::path DirectoryHolding(const fs::path& programDirectory, const fs::path& relative, const fs::path& marker) {
+    std::error_code error;
+    if (fs::exists(programDirectory / marker, error)) return programDirectory;
+    const fs::path installed = (programDirectory / relative).lexically_normal();
+    if (fs::exists(installed / marker, error)) return installed;
+    return programDirectory;
+}
+
+ProgramFiles LocateProgramFiles(const fs::path& programDirectory) {
+    return {DirectoryHolding(programDirectory, TORVEN_ENGINE_FROM_PROGRAMS, kEngineLibraryName),
+            DirectoryHolding(programDirectory, TORVEN_DOCS_FROM_PROGRAMS, kHelpContents)};
+}
+
+fs::path EngineDirectory() {
+    return LocateProgramFiles(ProgramDirectory()).engineDirectory;
 }
 
 }  // namespace torven::run

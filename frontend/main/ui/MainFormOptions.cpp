@@ -154,7 +154,7 @@ void TMainForm::OpenInEditor(const QString& file) {
 }
 
 void TMainForm::OpenHelpDocument(const char* name) {
-    const QString path = FromPath(setup_.programDirectory / name);
+    const QString path = FromPath(setup_.documentDirectory / name);
     if (!QFileInfo::exists(path)) {
         prompts_->Inform(this, QStringLiteral("The document %1 is not installed.").arg(path));
         return;

@@ -11,6 +11,7 @@
 
 #include "frontend/data/project/ProjectCallbacks.h"
 #include "frontend/main/CommandRules.h"
+#include "frontend/main/ProgramDirectory.h"
 #include "frontend/main/ui/Prompts.h"
 #include "frontend/results/ResultGraphs.h"
 #include "frontend/tables/TableSet.h"
@@ -40,16 +41,18 @@ class TableWindowHost;
 // The option switches of the Options menu that toggle one project flag.
 enum class OptionSwitch { GenPY, ConcLoads, Tiebacks, Restraints, UserPY, Springs, PYMod, Surcharge, MEI };
 
-// Help documents, looked up in the program's directory.
-inline constexpr const char* kHelpContents = "TORVEN_2015.html";
-inline constexpr const char* kUsersManual = "TORVEN 2015 Users Manual.pdf";
-inline constexpr const char* kTechnicalManual = "TORVEN 2015 Technical Manual.pdf";
+// Help documents, looked up in MainFormSetup::documentDirectory.
+using run::kHelpContents;
+using run::kTechnicalManual;
+using run::kUsersManual;
 
 struct MainFormSetup {
-    // Where main_tables.def and the help documents are.
+    // Where main_tables.def is.
     std::filesystem::path programDirectory;
     // Where the engine library is.
     std::filesystem::path engineDirectory;
+    // Where the help documents are.
+    std::filesystem::path documentDirectory;
     // An INI file for the settings; empty: the user's own settings.
     QString settingsFile;
     // Where a new project lives until it is saved; empty: the current directory.

@@ -13,14 +13,16 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
     try {
         torven::ui::MainFormSetup setup;
-        setup.programDirectory = torven::run::ProgramDirectory();
-        setup.engineDirectory = setup.programDirectory;
+        const torven::run::ProgramFiles files = torven::run::LocateProgramFiles(torven::run::ProgramDirectory());
+        setup.programDirectory = files.engineDirectory;
+        setup.engineDirectory = files.engineDirectory;
+        setup.documentDirectory = files.documentDirectory;
         torven::ui::TMainForm form(std::move(setup));
         form.show();
         if (arguments.size() > 1) form.StartWith(arguments.at(1));
         return application.exec();
     } catch (const std::exception& error) {
-        // The table definitions beside the program could not be read.
+        // The table definitions could not be read.
         QMessageBox::critical(nullptr, QStringLiteral("TORVEN 2015"), QString::fromStdString(error.what()));
         return 1;
     }

@@ -71,6 +71,8 @@ struct MainFormFixture {
     QTemporaryDir dir;
     ScriptedPrompts* prompts = nullptr;
     std::unique_ptr<ui::TMainForm> form;
+    // No help documents unless a test points here at some.
+    std::filesystem::path documentDirectory = dir.path().toStdString();
 
     explicit MainFormFixture(const std::filesystem::path& engineDirectory = TORVEN_BIN_DIR) { Make(engineDirectory); }
 
@@ -81,6 +83,7 @@ struct MainFormFixture {
         ui::MainFormSetup setup;
         setup.programDirectory = TORVEN_BIN_DIR;
         setup.engineDirectory = engineDirectory;
+        setup.documentDirectory = documentDirectory;
         setup.settingsFile = dir.filePath("settings.ini");
         setup.workingDirectory = dir.path();
         setup.prompts = std::move(scripted);

@@ -51,11 +51,19 @@ private slots:
         QCOMPARE(f.form->EditorPath(), QStringLiteral("/usr/bin/editor --with-blanks"));
     }
 
-    void MissingHelpDocumentIsNamed() {
+    void HelpDocumentsOpenOrAreNamedWhenMissing() {
         torven::test::MainFormFixture f;
         f.form->Action("HelpTechnicalManual")->trigger();
         QCOMPARE(f.prompts->messages.size(), 1);
         QVERIFY2(f.prompts->messages.first().contains("is not installed"), qPrintable(f.prompts->messages.first()));
+        // The documents the build makes are opened from their directory.
+        f.documentDirectory = TORVEN_BIN_DIR;
+        f.Make();
+        for (const char* entry : {"HelpContents", "HelpUsersManual", "HelpTechnicalManual"}) {
+            f.form->Action(entry)->trigger();
+        }
+        QCOMPARE(f.prompts->messages.size(), 0);
+        QCOMPARE(f.prompts->opened.size(), 3);
         // No update address was configured for this build.
         f.OpenMenu("Help");
         QVERIFY(!f.Visible("HelpUpdates"));

@@ -6,6 +6,8 @@ foreach(test main_form_smoke main_form_rules main_form_files main_form_run main_
     LIBS torven_main_ui)
   add_dependencies(${test}_tests Torven2015_DLL)
 endforeach()
+# The help documents the smoke test opens.
+add_dependencies(main_form_smoke_tests manuals)
 # The run test also runs a stand-in engine.
 target_compile_definitions(main_form_run_tests PRIVATE TORVEN_FAKE_ENGINE_DIR="${CMAKE_BINARY_DIR}/fake_engine")
 add_dependencies(main_form_run_tests torven_fake_engine)

@@ -1,0 +1,38 @@
+# Install layout (GNU directories under the prefix):
+#   bin/                      Torven2015, torven-run, torven-plot
+#   LIBDIR/torven/            the engine library and main_tables.def
+#   share/doc/torven/         the help documents and the manuals
+#   share/torven/examples/    the example data files and their README
+# The programs link none of our own shared libraries (the engine is loaded by
+# path), so they need no RPATH; they find their files relative to themselves.
+install(TARGETS Torven2015 torven-run torven-plot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Torven2015_DLL LIBRARY DESTINATION ${TORVEN_ENGINE_INSTALL_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/frontend/tables/definitions/main_tables.def
+        DESTINATION ${TORVEN_ENGINE_INSTALL_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${TORVEN_EXAMPLES_INSTALL_DIR}
+        FILES_MATCHING PATTERN "*.tv5d" PATTERN "*.tv4d" PATTERN "*.tvd" PATTERN "README.md")
+
+# Desktop integration: file managers open data files with the program.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/torven.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/torven.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/torven-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME torven.xml)
+
+# The Debian package (`make package`). The library dependencies come from
+# dpkg-shlibdeps; the platform plugins Qt needs to open a window are named here.
+# shared-mime-info and desktop-file-utils refresh their caches by trigger.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME torven)
+set(CPACK_PACKAGE_VENDOR Velmor)
+set(CPACK_PACKAGE_CONTACT "Velmor <torven@velmor.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Analysis of flexible retaining walls by the p-y method")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Sheet-pile and soldier-pile walls, cantilevered or held by tiebacks and springs, analysed as beam-columns on nonlinear soil springs: the desktop program Torven2015, the command-line runner torven-run and the plotter torven-plot.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xdg-utils")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

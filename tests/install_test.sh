@@ -1,0 +1,35 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and runs the installed runner and
+# plotter on a copy of an example, away from the build tree.
+# Usage: install_test.sh BUILD_DIR EXAMPLE DOC_DIR (DOC_DIR relative to the prefix)
+set -eu
+build=$1
+example=$2
+docs=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; exit 1; }
+
+# Only the installed tree is reachable: a copy of the prefix under another
+# name shows the programs find their files relative to themselves.
+mv "$prefix" "$work/moved"
+prefix="$work/moved"
+mkdir "$work/data"
+cp "$example" "$work/data/"
+data="$work/data/$(basename "$example")"
+
+"$prefix/bin/torven-run" "$data" >"$work/run.txt" || { cat "$work/run.txt"; exit 1; }
+grep -q "max deflection" "$work/run.txt" || { echo "no summary:"; cat "$work/run.txt"; exit 1; }
+QT_QPA_PLATFORM=offscreen "$prefix/bin/torven-plot" "$data" --format svg --out "$work/plots" >"$work/plot.txt" ||
+  { cat "$work/plot.txt"; exit 1; }
+base=$(basename "$example" .tv5d)
+test -s "$work/plots/$base-pltDef.svg" || { echo "no deflection graph in $work/plots"; ls "$work/plots"; exit 1; }
+# The table definitions are found too: a new project is written from them.
+"$prefix/bin/torven-run" --new "$work/data/new.tv5d"
+test -s "$work/data/new.tv5d"
+# The help documents are installed where the programs look for them.
+for document in TORVEN_2015.html "TORVEN 2015 Users Manual.pdf" "TORVEN 2015 Technical Manual.pdf"; do
+  test -s "$prefix/$docs/$document" || { echo "missing document $prefix/$docs/$document"; exit 1; }
+done
+echo "installed programs ran from $prefix"
