@@ -59,7 +59,8 @@ void WritePdf(const QString& html, const QString& source, const QString& file) {
     {
         QPdfWriter writer(partial);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter);
+        // The document adds margins of 2 cm of its own when it pages itself.
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("TORVEN 2015"));
         const auto title = QRegularExpression(QStringLiteral("<title>(.*?)</title>")).match(html);
