@@ -1,4 +1,7 @@
-// Static p-y curves of soft clay, stiff clay below and above the water table.
+// Static p-y curves of clay. Soft clay, Matlock (1970): Np = 3 + gamma*z/c + 0.5*z/b
+// up to 9, p = 0.5*pu*(y/y50)^(1/3). Stiff clay below the water table, Reese,
+// Cox & Koop (1975): a square-root curve that softens from As*y50 to a residual
+// resistance. Stiff clay above it, Reese & Welch (1975): p = 0.5*pu*(y/y50)^(1/4).
 #include "engine/py/clay_curves.h"
 
 #include <algorithm>
@@ -27,11 +30,12 @@ double continuousResistance(const ClayInput& in) { return 2.0 * in.c * in.b + in
 
 double staticAs(double zOverB) {
     static const std::array<double, 6> x = {0, 1, 2, 3, 4, 5};
-    static const std::array<double, 6> v = {k::k0_223, k::k0_46, k::k0_55, k::k0_59, k::k0_6, k::k0_6};
-    return interpolate(x, v, zOverB);
+    return interpolate(x, k::kWetStiffClayStaticAs, zOverB);
 }
 
-double residualFactor(double as) { return k::k1_225 * std::sqrt(as) - 0.75 * as - k::k0_411; }
+double residualFactor(double as) {
+    return k::kWetStiffClayLayerFactor * std::sqrt(as) - 0.75 * as - k::kWetStiffClayResidual;
+}
 
 double clayShift(double sigmaVDredge, double c, double b) {
     const double pa = (sigmaVDredge - 2.0 * c) * b;
@@ -64,7 +68,7 @@ ClayCurve softClayCurve(const ClayInput& in) {
 ClayCurve stiffClayBelowWaterCurve(const ClayInput& in) {
     const double c = in.c, ca = in.ca, b = in.b, z = in.z;
     ClayCurve out;
-    const double pct = 2.0 * ca * b + in.gammaAvg * b * z + k::k2_83 * ca * z;
+    const double pct = 2.0 * ca * b + in.gammaAvg * b * z + k::kWetStiffClayWedgeFactor * ca * z;
     double pc = std::min(pct, 11.0 * c * b);
     if (in.continuous) pc = continuousResistance(in);
     const double as = staticAs(z / b);
@@ -78,14 +82,15 @@ ClayCurve stiffClayBelowWaterCurve(const ClayInput& in) {
     pts.y[14] = 14.0 * as * y50;
     pts.y[15] = 18.0 * as * y50;
     pts.y[16] = 200.0 * as * y50;
-    const double peakDrop = 0.5 * pc * std::pow(6.0 * as, 0.5) - k::k0_411 * pc;
+    const double peakDrop = 0.5 * pc * std::pow(6.0 * as, 0.5) - k::kWetStiffClayResidual * pc;
     for (int k = 0; k < kSidePoints; ++k) {
         const double y = pts.y[k];
         double p;
         if (y <= as * y50)
             p = 0.5 * pc * std::pow(y / y50, 0.5);
         else if (y <= 6.0 * as * y50)
-            p = 0.5 * pc * std::pow(y / y50, 0.5) - k::k0_055 * pc * std::pow((y - as * y50) / (as * y50), 1.25);
+            p = 0.5 * pc * std::pow(y / y50, 0.5) -
+                k::kWetStiffClaySoftening * pc * std::pow((y - as * y50) / (as * y50), 1.25);
         else if (y <= 18.0 * as * y50)
             p = peakDrop - (0.0625 * pc / y50) * (y - 6.0 * as * y50);
         else

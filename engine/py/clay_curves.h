@@ -1,6 +1,8 @@
 #pragma once
 // The static p-y curves of the three clay models, as functions of their
-// parameters at one depth and side.
+// parameters at one depth and side: soft clay after Matlock (1970), stiff clay
+// below the water table after Reese, Cox & Koop (1975) and stiff clay above it
+// after Reese & Welch (1975).
 #include "engine/py/curve_points.h"
 
 namespace torven::py {

@@ -1,7 +1,8 @@
 #pragma once
-// Equivalent depth of the top of a lower layer: the depth at which a
-// homogeneous soil of the layer's kind would have built up, from its own
-// surface, the integrated ultimate resistance F of all layers above.
+// Equivalent depth of the top of a lower layer, after Georgiadis (1983): the
+// depth at which a homogeneous soil of the layer's kind would have built up,
+// from its own surface, the integrated ultimate resistance F of all layers
+// above.
 #include <optional>
 
 namespace torven::py {

@@ -1,4 +1,5 @@
-// Equivalent depths of the clay models, and the choice by soil type.
+// Equivalent depths (Georgiadis 1983) of the clay models, and the choice by
+// soil type.
 #include <cmath>
 
 #include "engine/constants.h"
@@ -42,7 +43,7 @@ std::optional<double> stiffClayAboveWaterEquivalentDepth(const EquivalentDepthIn
 
 std::optional<double> stiffClayBelowWaterEquivalentDepth(const EquivalentDepthInput& in) {
     const double c = in.c, ca = in.ca, b = in.b, g = in.gammaAvg, f = in.force;
-    const double xr = (11.0 * c * b - 2.0 * ca * b) / (k::k2_83 * ca + g * b);
+    const double xr = (11.0 * c * b - 2.0 * ca * b) / (k::kWetStiffClayWedgeFactor * ca + g * b);
     const double step = xr / kStiffClaySteps;
     double sum = 0.0;
     double fs = 0.0;
@@ -50,7 +51,7 @@ std::optional<double> stiffClayBelowWaterEquivalentDepth(const EquivalentDepthIn
         const double z = i * step;
         fs = residualFactor(staticAs(z / b));
         const double previous = sum;
-        sum = sum + (2.0 * ca * b + g * b * z + k::k2_83 * ca * z) * fs * step;
+        sum = sum + (2.0 * ca * b + g * b * z + k::kWetStiffClayWedgeFactor * ca * z) * fs * step;
         if (sum > f) return finiteOrNone(z - (sum - f) * step / (sum - previous));
     }
     return finiteOrNone((f - sum) / (11.0 * c * b * fs) + xr);

@@ -1,5 +1,6 @@
-// Equivalent depths of sand and silt: the resistance of the wedge, scaled by
-// A, summed in steps up to the transition depth, linear beyond it.
+// Equivalent depths (Georgiadis 1983) of sand and silt: the resistance of the
+// wedge, scaled by A, summed in steps up to the transition depth, linear
+// beyond it.
 #include <cmath>
 
 #include "engine/constants.h"
@@ -32,7 +33,7 @@ std::optional<double> frictional(const EquivalentDepthInput& in, int steps, bool
         if (cohesive) sum = sum + (0.5 * z * c + z * g * b + 3.0 * c * b) * step;
         if (sum > f) return finiteOrNone(z - (sum - f) * step / (sum - previous));
     }
-    double beyond = k::k0_88 * g * (b * b) * c2 * in.z / b;
+    double beyond = k::kSandDeepA * g * (b * b) * c2 * in.z / b;
     if (cohesive) beyond = 9.0 * c * b + beyond;
     return finiteOrNone((f - sum) / beyond + zt);
 }

@@ -1,5 +1,6 @@
-// Static p-y curves of sand and silt: an initial straight line, a parabola
-// up to ym and straight segments to yu and beyond.
+// Static p-y curves of sand and silt after Reese, Cox & Koop (1974): an
+// initial straight line, a parabola up to ym and straight segments to yu and
+// beyond.
 #include "engine/py/frictional_curves.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void sandGrid(CurvePoints& pts, double y0, double ym, double yu) {
     pts.y[13] = (2.0 * ym + yu) / 3.0;
     pts.y[14] = (2.0 * yu + ym) / 3.0;
     pts.y[15] = yu;
-    pts.y[16] = k::k1_2 * yu;
+    pts.y[16] = k::kFrictionalTailPoints[3] * yu;
 }
 
 // No resistance at all (zero depth, or no weight and no cohesion): flat at zero.
@@ -90,8 +91,8 @@ void siltMeetingCase(const Shape& s, double y1, const FrictionalInput& in, Curve
     pts.y[8] = y1;
     for (int k = 10; k <= 14; ++k) pts.y[k - 1] = y1 + (s.yu - y1) * (k - 9) / 6.0;
     pts.y[14] = s.yu;
-    pts.y[15] = k::k1_1 * s.yu;
-    pts.y[16] = k::k1_2 * s.yu;
+    pts.y[15] = k::kFrictionalTailPoints[1] * s.yu;
+    pts.y[16] = k::kFrictionalTailPoints[3] * s.yu;
     for (int k = 0; k < kSidePoints; ++k) {
         const double y = pts.y[k];
         double p;
@@ -108,10 +109,7 @@ void siltMeetingCase(const Shape& s, double y1, const FrictionalInput& in, Curve
 void siltInitialLineCase(double y2, const FrictionalInput& in, CurvePoints& pts) {
     for (int k = 2; k <= 12; ++k) pts.y[k - 1] = y2 * (k - 1) / 12.0;
     pts.y[12] = y2;
-    pts.y[13] = k::k1_05 * y2;
-    pts.y[14] = k::k1_1 * y2;
-    pts.y[15] = k::k1_15 * y2;
-    pts.y[16] = k::k1_2 * y2;
+    for (std::size_t i = 0; i < k::kFrictionalTailPoints.size(); ++i) pts.y[13 + i] = k::kFrictionalTailPoints[i] * y2;
     for (int k = 0; k < kSidePoints; ++k) {
         const double y = pts.y[k];
         const double p = y <= y2 ? in.es * y : in.pu;

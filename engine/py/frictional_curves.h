@@ -1,6 +1,6 @@
 #pragma once
-// The static p-y curves of sand and silt from their ultimate resistance pu,
-// the resistance pm at ym and the initial modulus Es.
+// The static p-y curves of sand and silt (Reese, Cox & Koop 1974) from their
+// ultimate resistance pu, the resistance pm at ym and the initial modulus Es.
 #include "engine/py/curve_points.h"
 
 namespace torven::py {

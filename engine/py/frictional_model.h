@@ -1,7 +1,7 @@
 #pragma once
 // What sand and silt share around their curves: the mean unit weight and
 // friction angle at the curve depth, the wedge or flow-around resistance of
-// the sand part, and the layer resistance R.
+// the sand part (Reese, Cox & Koop 1974), and the layer resistance R.
 #include "engine/py/curve_model.h"
 #include "engine/py/sand_coefficients.h"
 

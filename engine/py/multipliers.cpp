@@ -12,8 +12,8 @@ double widthRatio(const SoilWallRecord& wall) { return std::max(1.0, wall.widthA
 double PYMultipliers::p(double depth) const {
     if (!table_.empty()) return fromTable(depth, &PYModRow::pMultiplier);
     // Closely spaced elements shade each other below the dredge line.
-    if (ratio_ >= k::k1_1 && ratio_ < k::k3_1 && depth >= freeHeight_)
-        return k::k0_5292 * std::pow(ratio_, k::k0_5659);
+    if (ratio_ >= k::kContinuousWallRatio && ratio_ < k::kShadingRatioEnd && depth >= freeHeight_)
+        return k::kShadingFactor * std::pow(ratio_, k::kShadingExponent);
     return 1.0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // p- and y-multipliers by depth below the top of the backfill: from the
-// entered modification table, or the reduction for closely spaced elements.
+// entered modification table, or the empirical reduction 0.5292*r^0.5659 for
+// closely spaced elements.
 #include <vector>
 
 #include "engine/case_data.h"

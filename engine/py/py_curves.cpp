@@ -74,7 +74,7 @@ void generatePYCurves(EngineRun& run, std::ostream& warnings) {
         const LayerSetting s{.profile = profile,
                              .layer = layer,
                              .b = wall.widthPY,
-                             .continuous = ratio < k::k1_1,
+                             .continuous = ratio < k::kContinuousWallRatio,
                              .freeHeight = wall.freeHeight,
                              .sigmaVDredge = c.sigmaVDredge,
                              .forceAbove = force,

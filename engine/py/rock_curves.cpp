@@ -1,5 +1,6 @@
-// p-y curves of strong rock (two straight lines and a residual) and weak
-// rock (initial line and a fourth-root curve up to pur).
+// p-y curves of strong rock after Reese & Nyman (1978): two straight lines up
+// to 0.0024*b and a residual; and of weak rock, Reese (1997): an initial line
+// of modulus kir and p = 0.5*pur*(y/yrm)^(1/4) up to pur.
 #include "engine/py/rock_curves.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ constexpr float kWeakRockFactors[kSidePoints] = {0.0005f, 0.001f, 0.003f, 0.006f
 CurvePoints strongRockCurve(const StrongRockInput& in) {
     const double su = in.su, b = in.b, mp = in.pMultiplier;
     const double es = 2000.0 * su;
-    const double y1 = k::k0_0004 * b;
+    const double y1 = k::kStrongRockElasticLimit * b;
     const double p1 = es * y1;
     const double pu = su * b;
     const double y2 = (pu - p1) / (100.0 * su) + y1;
@@ -44,10 +45,10 @@ WeakRockCurve weakRockCurve(const WeakRockInput& in) {
     const double alpha = 1.0 - in.rqd / 150.0;
     WeakRockCurve out;
     if (xr <= 3.0 * b) {
-        out.pur = alpha * in.qa * b * (1.0 + k::k1_4 * xr / b);
+        out.pur = alpha * in.qa * b * (1.0 + k::kWeakRockDepthGain * xr / b);
         out.kir = in.er * (100.0 + 400.0 * xr / (3.0 * b));
     } else {
-        out.pur = k::k5_2 * alpha * in.qa * b;
+        out.pur = k::kWeakRockDeepFactor * alpha * in.qa * b;
         out.kir = 500.0 * in.er;
     }
     const double yrm = in.krm * b;

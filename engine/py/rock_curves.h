@@ -1,6 +1,7 @@
 #pragma once
-// The p-y curves of strong and weak rock. Both apply the p-multiplier inside
-// their resistance; the framework multiplies the deflections.
+// The p-y curves of strong rock, after Reese & Nyman (1978), and of weak
+// rock, Reese (1997). Both apply the p-multiplier inside their resistance; the
+// framework multiplies the deflections.
 #include "engine/py/curve_points.h"
 
 namespace torven::py {

@@ -1,5 +1,5 @@
-// Strong rock and weak rock: no shift, no equivalent depth, the p-multiplier
-// inside the resistance.
+// Strong rock (Reese & Nyman 1978) and weak rock (Reese 1997): no shift, no
+// equivalent depth, the p-multiplier inside the resistance.
 #include "engine/fortran_format.h"
 #include "engine/py/models.h"
 #include "engine/py/py_report.h"

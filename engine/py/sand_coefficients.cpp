@@ -1,3 +1,6 @@
+// Resistance of the sand part after Reese, Cox & Koop (1974): the wedge near
+// the surface, flow around the pile at depth, the smaller governing; a
+// continuous wall takes Coulomb's passive pressure instead.
 #include "engine/py/sand_coefficients.h"
 
 #include <array>
@@ -26,7 +29,7 @@ SandCoefficients sandCoefficients(double phi, double pi) {
     s.phi = phi;
     s.alpha = phi / 2.0;
     s.beta = pi / 4.0 + phi / 2.0;
-    s.k0 = k::k0_4;
+    s.k0 = k::kSandAtRestK0;
     const double ta = std::tan(pi / 4.0 - phi / 2.0);
     const double tp = std::tan(pi / 4.0 + phi / 2.0);
     s.ka = ta * ta;

@@ -1,7 +1,8 @@
 #pragma once
-// What sand and silt share: the earth-pressure coefficients of a friction
-// angle, the static coefficients A and B, the wedge and flow-around
-// resistance, and Coulomb's passive coefficient for a continuous wall.
+// What sand and silt share, after Reese, Cox & Koop (1974): the earth-pressure
+// coefficients of a friction angle, the static coefficients A and B, the wedge
+// and flow-around resistance, and Coulomb's passive coefficient for a
+// continuous wall.
 namespace torven::py {
 
 struct SandCoefficients {

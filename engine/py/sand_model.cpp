@@ -1,5 +1,6 @@
-// Sand: the wedge and flow-around resistance scaled by the static A and B,
-// shaped by the initial line, the parabola and straight segments.
+// Sand after Reese, Cox & Koop (1974): the wedge and flow-around resistance
+// scaled by the static A and B, shaped by the initial line, the parabola and
+// straight segments.
 #include "engine/constants.h"
 #include "engine/fortran_format.h"
 #include "engine/py/frictional_curves.h"

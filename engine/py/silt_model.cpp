@@ -1,5 +1,6 @@
-// Silt: the sand part of the resistance with a cohesive part added to pm,
-// shaped in one of three ways by where the initial line meets the rest.
+// Silt, a soil with cohesion and friction: the sand resistance of Reese, Cox &
+// Koop (1974) with a cohesive part after Matlock (1970) added to pm, shaped in
+// one of three ways by where the initial line meets the rest.
 #include <cmath>
 
 #include "engine/constants.h"
@@ -21,7 +22,7 @@ const char* const kPhi = "\xED";  // code page 437
 class Silt : public FrictionalModel {
 public:
     explicit Silt(const LayerSetting& s)
-        : FrictionalModel(s, kStyle, 4.0 * std::atan(1.0), {.fixed = k::k0_1745333}) {}
+        : FrictionalModel(s, kStyle, 4.0 * std::atan(1.0), {.fixed = k::kSiltWallFriction}) {}
 
     SideCurve curve(Side side, double z, double) override {
         const double b = s_.b;

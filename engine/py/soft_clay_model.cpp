@@ -1,5 +1,5 @@
-// Soft clay: Matlock's static curve with J = 0.5, from the equivalent depth
-// below the first layer.
+// Soft clay after Matlock (1970): the static curve with J = 0.5, from the
+// equivalent depth below the first layer.
 #include "engine/fortran_format.h"
 #include "engine/py/clay_model.h"
 #include "engine/py/models.h"

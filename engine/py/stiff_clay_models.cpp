@@ -1,5 +1,6 @@
-// Stiff clay below the water table and above it. Both take the mean strength
-// ca above the curve depth and the actual depth of the side.
+// Stiff clay below the water table (Reese, Cox & Koop 1975) and above it
+// (Reese & Welch 1975). Both take the mean strength ca above the curve depth
+// and the actual depth of the side.
 #include "engine/fortran_format.h"
 #include "engine/py/clay_model.h"
 #include "engine/py/models.h"

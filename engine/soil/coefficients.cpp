@@ -1,3 +1,5 @@
+// Rankine (1857) coefficients: active and passive for a level backfill, the
+// active one for a backfill sloping at less than phi, or the entered value.
 #include "engine/soil/coefficients.h"
 
 #include <cmath>

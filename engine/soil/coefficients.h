@@ -1,5 +1,7 @@
 #pragma once
-// Rankine earth-pressure coefficients of every profile layer.
+// Earth-pressure coefficients of every profile layer after Rankine (1857):
+// tan^2(45 -/+ phi/2) for a level backfill, Rankine's active coefficient for a
+// sloping one.
 #include <ostream>
 #include <vector>
 

@@ -1,3 +1,6 @@
+// Rankine active pressure row by row down the profile, and the apparent
+// pressure of anchored walls: a trapezoid carrying 1.3 times the active force,
+// rising to its peak over two thirds of the first support's depth.
 #include "engine/soil/pressure_table.h"
 
 #include <algorithm>
@@ -123,11 +126,11 @@ std::vector<PressureRow> apparentPressureRows(const PressureTable& table, const 
     if (s.count == 1) {
         c = 2.0 * (h - s.first) / 3.0;
         b = h / 3.0;
-        peak = k::k1_3 * table.activeForce * 3.0 / (2.0 * h);
+        peak = k::kApparentPressureFactor * table.activeForce * 3.0 / (2.0 * h);
     } else {
         c = 2.0 * (h - s.last) / 3.0;
         b = h - a - c;
-        peak = k::k1_3 * table.activeForce / (h - (c + a) / 3.0);
+        peak = k::kApparentPressureFactor * table.activeForce / (h - (c + a) / 3.0);
     }
     const int kH = table.lastAboveDredge;
     std::vector<PressureRow> out = {table.rows[0]};

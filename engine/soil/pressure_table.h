@@ -1,6 +1,9 @@
 #pragma once
 // The active pressure table of the earth-pressure generator: depth against
-// total pressure and its parts from soils and surcharges, per unit width.
+// total pressure and its parts from soils and surcharges, per unit width,
+// from Rankine's active pressure sigma_v*Ka - 2*c*sqrt(Ka); and the trapezoidal
+// apparent-pressure diagram of anchored walls that replaces it above the
+// dredge line.
 #include <string>
 #include <vector>
 

@@ -84,7 +84,7 @@ void PYProfile::buildGammaDist(const std::vector<double>& topGamma, double water
 }
 
 void PYProfile::buildCurveDepths(int units) {
-    const double d = units == 2 ? k::k0_01 : k::k0_1;
+    const double d = units == 2 ? k::kCurveDepthInsetSI : k::kCurveDepthInsetEnglish;
     for (const PYLayer& l : layers_) {
         const double t = l.xBottom - l.xTop;
         for (double x : {l.xTop + d, l.xTop + 0.25 * t, l.xTop + 0.5 * t, l.xTop + 0.75 * t, l.xBottom - d})

@@ -1,6 +1,7 @@
 #pragma once
-// Resultants of the active and water pressure of the layers above the dredge
-// line, with their report sections and the check of the net pressure.
+// Resultants of the Rankine active and water pressure of the layers above
+// the dredge line, with their report sections and the check of the net
+// pressure.
 #include <ostream>
 #include <vector>
 

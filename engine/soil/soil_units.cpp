@@ -4,7 +4,7 @@
 
 namespace torven::soil {
 
-double waterUnitWeight(int units) { return units == 2 ? k::kGravity : k::kKipFactor; }
+double waterUnitWeight(int units) { return units == 2 ? k::kWaterUnitWeightSI : k::kWaterUnitWeightEnglish; }
 
 std::string stressLabel(const UnitLabels& u) { return u.force4 + "/" + u.length2 + "**2"; }
 

@@ -1,3 +1,6 @@
+// Point and line loads after Terzaghi (1954), with the pressure at m = 0.4
+// for loads nearer the wall; strip loads by the elastic solution doubled for
+// an unyielding wall.
 #include "engine/soil/surcharge.h"
 
 #include <cmath>
@@ -16,24 +19,24 @@ double point(double q, const SurchargeGeometry& g, double z) {
     const double h = g.height;
     const double m = g.distance / h;
     const double n = z / h;
-    if (m <= k::k0_4) {
-        const double d = k::k0_16 + n * n;
-        return k::k0_28 * q * (n * n) / (h * h * (d * d * d));
+    if (m <= k::kNearLoadRatio) {
+        const double d = k::kNearLoadRatioSquared + n * n;
+        return k::kPointLoadNear * q * (n * n) / (h * h * (d * d * d));
     }
     const double d = m * m + n * n;
-    return k::k1_77 * q * (m * m) * (n * n) / (h * h * (d * d * d));
+    return k::kPointLoadFar * q * (m * m) * (n * n) / (h * h * (d * d * d));
 }
 
 double line(double q, const SurchargeGeometry& g, double z, PiForm form) {
     const double h = g.height;
     const double m = g.distance / h;
     const double n = z / h;
-    if (m <= k::k0_4) {
-        const double d = k::k0_16 + n * n;
-        return k::k0_203 * q * n / (h * (d * d));
+    if (m <= k::kNearLoadRatio) {
+        const double d = k::kNearLoadRatioSquared + n * n;
+        return k::kLineLoadNear * q * n / (h * (d * d));
     }
     const double d = m * m + n * n;
-    if (form == PiForm::Resultants) return k::k1_273 * q * (m * m) * n / (h * (d * d));
+    if (form == PiForm::Resultants) return k::kFourOverPi * q * (m * m) * n / (h * (d * d));
     return 4.0 * q * (m * m) * n / (k::kPiSingle * h * (d * d));
 }
 
@@ -42,7 +45,7 @@ double strip(double q, const SurchargeGeometry& g, double z, PiForm form) {
     const double theta2 = std::atan((g.distance + g.width / 2.0) / z);
     const double beta = theta2 - theta1;
     const double shape = beta - std::sin(beta) * std::cos(theta1 + theta2);
-    if (form == PiForm::Resultants) return k::k0_6366 * q * shape;
+    if (form == PiForm::Resultants) return k::kTwoOverPi * q * shape;
     return 2.0 * q / k::kPiSingle * shape;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Lateral pressure on the wall from point, line and strip loads on the
-// retained ground (elastic solutions as adjusted for walls).
+// retained ground: Boussinesq's elastic solution as Terzaghi (1954) adjusted
+// it for point and line loads against an unyielding wall, and the strip load's
+// elastic solution doubled for the wall.
 #include <vector>
 
 #include "engine/case_data.h"

@@ -63,7 +63,7 @@ TEST(PYProfile, LayersBelowTheExcavationCutTwoIncrementsBelowTheTip) {
     EXPECT_DOUBLE_EQ(s[3].strength, 2 + 4 * 172.0 / 280.0);
     EXPECT_DOUBLE_EQ(s[3].eps50, 0.005 - 0.002 * 172.0 / 280.0);
 
-    const double d = k::k0_1;
+    const double d = k::kCurveDepthInsetEnglish;
     const std::vector<double> depths = {d, 20, 40, 60, 80 - d, 80 + d, 123, 166, 209, 252 - d};
     ASSERT_EQ(p.curveDepths().size(), depths.size());
     for (std::size_t i = 0; i < depths.size(); ++i) EXPECT_DOUBLE_EQ(p.curveDepths()[i], depths[i]) << i;
@@ -94,7 +94,7 @@ struct GammaCase {
 };
 
 TEST(PYProfile, EffectiveUnitWeightAroundTheWaterTable) {
-    const double gw = k::kKipFactor;
+    const double gw = k::kWaterUnitWeightEnglish;
     const double sand = 0.065, clay = 0.07;
     const GammaCase cases[] = {
         // The layer holding the water table ends there; the clay's submerged weight starts there.
@@ -147,7 +147,7 @@ TEST(PYLookups, MeanStrengthOfALayer) {
 TEST(PYLookups, MeanEffectiveUnitWeight) {
     auto b = build(sandOverClay(), 120, 150);
     const PYProfile& p = *b->profile;
-    const double submerged = 0.07 - k::kKipFactor;
+    const double submerged = 0.07 - k::kWaterUnitWeightEnglish;
     EXPECT_DOUBLE_EQ(p.gammaAvg(30), 0.065);
     EXPECT_DOUBLE_EQ(p.gammaAvg(130), (30 * 0.065 + 100 * submerged) / 130);
     EXPECT_DOUBLE_EQ(p.gammaAvg(252), (30 * 0.065 + 222 * submerged) / 252);
@@ -235,7 +235,7 @@ TEST(PYProfileReport, SIWithCurvesOneHundredthInside) {
         layer(4, 6, 0, {19, 0, 34, 0, 20000, 0}, {19, 0, 36, 0, 20000, 0}),
         layer(5, 12, 6, {20, 10, 20, 0.01, 50000, 0}, {20, 20, 25, 0.01, 50000, 0})};
     auto b = build(layers, 3, 4, 2, 20, 0.5);
-    const double d = k::k0_01;
+    const double d = k::kCurveDepthInsetSI;
     const std::vector<double> depths = {d, 0.75, 1.5, 2.25, 3 - d, 3 + d, 4.25, 5.5, 6.75, 8 - d};
     ASSERT_EQ(b->profile->curveDepths().size(), depths.size());
     for (std::size_t i = 0; i < depths.size(); ++i) EXPECT_DOUBLE_EQ(b->profile->curveDepths()[i], depths[i]) << i;
