@@ -99,7 +99,8 @@ void EngineRun::readUserCurve(bool withGenerated, int& previousContd) {
 }
 
 void EngineRun::readGeneratedCurves() {
-    generators.pyCurves(*this);
+    SoilContext soil = soilContext();
+    generators.pyCurves(soil);
     std::ifstream file(kCurveFile, std::ios::binary);
     if (!file) {
         errorStop("     ERROR -- THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE OPENED");

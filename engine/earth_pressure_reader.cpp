@@ -61,7 +61,8 @@ void EngineRun::readEarthPressure() {
         applySurchargesToUserTable();
         plot_->writePressureBlock(case_.pressure);
     } else {
-        generators.earthPressure(*this);
+        SoilContext soil = soilContext();
+        generators.earthPressure(soil);
         readGeneratedPressureTable();
     }
     applyEarthPressureLoads();
@@ -126,8 +127,9 @@ void EngineRun::readSoilRecord() {
 
 void EngineRun::applySurchargesToUserTable() {
     if (!case_.hasSoilRecord || case_.soil.surcharges.empty()) return;
+    SoilContext soil = soilContext();
     for (PressureRow& row : case_.pressure) {
-        row.surcharge = case_.soil.wall.widthActive * generators.surchargePressureAt(*this, row.depth);
+        row.surcharge = case_.soil.wall.widthActive * generators.surchargePressureAt(soil, row.depth);
         row.total = row.soil + row.surcharge;
     }
 }

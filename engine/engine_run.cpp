@@ -113,9 +113,15 @@ void EngineRun::checkStop(const std::string& message) {
     throw CheckStop{};
 }
 
-void EngineRun::errorStop(const std::string& message) {
-    report_->errorLine(message);
-    throw CheckStop{};
+void EngineRun::errorStop(const std::string& message) { torven::errorStop(*report_, message); }
+
+SoilContext EngineRun::soilContext() {
+    return {.caseData = case_,
+            .supports = supportDepths_,
+            .report = *report_,
+            .labels = labels_,
+            .monitor = monitor_,
+            .warnings = *warnings};
 }
 
 void EngineRun::caseLoop() {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,26 +16,21 @@
 #include "engine/list_reader.h"
 #include "engine/plot_file.h"
 #include "engine/report.h"
+#include "engine/soil_context.h"
+#include "engine/stops.h"
 #include "engine/wall_model.h"
 
 namespace torven {
-
-// A check failed: its message is in the report; the run goes to its end.
-struct CheckStop {};
-// A fatal condition of the soil generators: the run ends at once.
-struct FatalStop {};
-
-class EngineRun;
 
 // Extension points for the soil generators; each may write report sections,
 // the scratch files, or throw CheckStop / FatalStop.
 struct Generators {
     // Writes KESTRA.001 for a case with generated earth pressure.
-    std::function<void(EngineRun&)> earthPressure;
+    std::function<void(SoilContext&)> earthPressure;
     // Pressure from surcharges per unit width at a depth.
-    std::function<double(EngineRun&, double depth)> surchargePressureAt;
+    std::function<double(SoilContext&, double depth)> surchargePressureAt;
     // Writes SOILDATA for a case with generated p-y curves.
-    std::function<void(EngineRun&)> pyCurves;
+    std::function<void(SoilContext&)> pyCurves;
 };
 
 Generators defaultGenerators();
@@ -48,15 +44,11 @@ public:
 
     Generators generators = defaultGenerators();
     std::function<std::tm()> clock;  // local time for the header
+    std::ostream* warnings = &std::cerr;  // the soil generators' console messages
 
-    // State of the current case, for the generators and the tests.
-    CaseData& currentCase() { return case_; }
-    const SupportDepths& supportDepths() const { return supportDepths_; }
+    // State of the current case, for the tests.
+    const CaseData& currentCase() const { return case_; }
     WallModel& wall() { return wall_; }
-    Report& report() { return *report_; }
-    PlotFile& plot() { return *plot_; }
-    const UnitLabels& labels() const { return labels_; }
-    std::ostream& monitor() { return monitor_; }
 
     // Ends the current case at a failed check with its message in the report.
     [[noreturn]] void checkStop(const std::string& message);
@@ -95,6 +87,8 @@ private:
     void readMomentEICurves();
 
     void checkRangeStations(int fromStation, int toStation);
+    // The part of the run the soil generators see.
+    SoilContext soilContext();
     enum class RangeTable { Stiffness, Loads };
     RangeRow readTiebackRow();
     void readRangeTable(RangeTable table, int count, const std::function<RangeRow(int)>& readRow);

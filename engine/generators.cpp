@@ -7,9 +7,9 @@ namespace torven {
 
 Generators defaultGenerators() {
     Generators g;
-    g.earthPressure = [](EngineRun& run) { soil::generateEarthPressure(run); };
-    g.surchargePressureAt = [](EngineRun& run, double depth) { return soil::casePressureFromSurcharges(run, depth); };
-    g.pyCurves = [](EngineRun& run) { py::generatePYCurves(run); };
+    g.earthPressure = soil::generateEarthPressure;
+    g.surchargePressureAt = soil::casePressureFromSurcharges;
+    g.pyCurves = py::generatePYCurves;
     return g;
 }
 

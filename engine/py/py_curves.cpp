@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "engine/constants.h"
-#include "engine/engine_run.h"
 #include "engine/fortran_format.h"
 #include "engine/py/layer_checks.h"
 #include "engine/py/layer_generation.h"
@@ -16,39 +15,36 @@ namespace {
 
 using scratch::kCurveFile;
 
-[[noreturn]] void refuse(EngineRun& run, const std::string& message) {
-    run.errorStop("     ERROR -- " + message);
-}
-
 // Widths and multipliers that every model divides by or scales with.
-void checkCase(EngineRun& run) {
-    const CaseData& c = run.currentCase();
-    if (!(c.soil.wall.widthPY > 0.0)) refuse(run, "THE WIDTH FOR P-Y CURVES MUST BE GREATER THAN ZERO");
+void checkCase(SoilContext& context) {
+    const CaseData& c = context.caseData;
+    if (!(c.soil.wall.widthPY > 0.0)) refuse(context, "THE WIDTH FOR P-Y CURVES MUST BE GREATER THAN ZERO");
     const std::vector<PYModRow>& rows = c.pyMods;
     for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j > 0 && !(rows[j].depth >= rows[j - 1].depth))
-            refuse(run, "THE DEPTHS OF THE P-Y MODIFICATION FACTORS MUST NOT DECREASE");
-        if (!(rows[j].pMultiplier >= 0.0)) refuse(run, "THE P-MULTIPLIERS MUST NOT BE NEGATIVE");
-        if (!(rows[j].yMultiplier > 0.0)) refuse(run, "THE Y-MULTIPLIERS MUST BE GREATER THAN ZERO");
+            refuse(context, "THE DEPTHS OF THE P-Y MODIFICATION FACTORS MUST NOT DECREASE");
+        if (!(rows[j].pMultiplier >= 0.0)) refuse(context, "THE P-MULTIPLIERS MUST NOT BE NEGATIVE");
+        if (!(rows[j].yMultiplier > 0.0)) refuse(context, "THE Y-MULTIPLIERS MUST BE GREATER THAN ZERO");
     }
 }
 
-Refusal layerRefusal(EngineRun& run, int layer, int soilType) {
-    return [&run, layer, soilType](const std::string& reason) {
-        refuse(run, layerName(layer, soilType) + ": " + reason);
+Refusal layerRefusal(SoilContext& context, int layer, int soilType) {
+    return [&context, layer, soilType](const std::string& reason) {
+        refuse(context, layerName(layer, soilType) + ": " + reason);
     };
 }
 
 }  // namespace
 
-void generatePYCurves(EngineRun& run, std::ostream& warnings) {
+void generatePYCurves(SoilContext& context) {
+    std::ostream& warnings = context.warnings;
     warnings << " READ SOIL DATA....\n";
-    const CaseData& c = run.currentCase();
+    const CaseData& c = context.caseData;
     const SoilWallRecord& wall = c.soil.wall;
-    Report& report = run.report();
-    checkCase(run);
+    Report& report = context.report;
+    checkCase(context);
     std::ofstream out(kCurveFile, std::ios::binary | std::ios::trunc);
-    if (!out) refuse(run, "THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE WRITTEN");
+    if (!out) refuse(context, "THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE WRITTEN");
     // Consistent units are labelled as English ones here.
     const UnitLabels labels = UnitLabels::forUnits(c.control.units == 2 ? 2 : 1);
 
@@ -81,7 +77,7 @@ void generatePYCurves(EngineRun& run, std::ostream& warnings) {
                              .report = report,
                              .labels = labels,
                              .warnings = warnings,
-                             .refuse = layerRefusal(run, layer, type)};
+                             .refuse = layerRefusal(context, layer, type)};
         checkLayerParameters(s);
         force += generateLayer(s, multipliers, file);
     }

@@ -1,9 +1,8 @@
 #include "engine/soil/earth_pressure.h"
 
 #include <fstream>
-#include <iostream>
 
-#include "engine/engine_run.h"
+#include "engine/scratch_files.h"
 #include "engine/soil/coefficients.h"
 #include "engine/soil/ep_profile.h"
 #include "engine/soil/ep_profile_report.h"
@@ -12,7 +11,6 @@
 #include "engine/soil/soil_units.h"
 #include "engine/soil/surcharge.h"
 #include "engine/soil/wall_surcharge_echo.h"
-#include "engine/scratch_files.h"
 
 namespace torven::soil {
 
@@ -25,54 +23,50 @@ constexpr long long kMaxRows = 200000;
 
 double wallLength(const CaseData& c) { return c.wall.numIncrements * c.wall.incrementLength; }
 
-void refuse(EngineRun& run, const std::string& message) {
-    run.errorStop("     ERROR -- " + message);
-}
-
 // The surcharge formulas divide by the free height.
-void requireFreeHeightForSurcharges(EngineRun& run) {
-    const SoilRecord& soil = run.currentCase().soil;
+void requireFreeHeightForSurcharges(SoilContext& context) {
+    const SoilRecord& soil = context.caseData.soil;
     if (!soil.surcharges.empty() && !(soil.wall.freeHeight > 0.0))
-        refuse(run, "SURCHARGE LOADS NEED A FREE HEIGHT GREATER THAN ZERO");
+        refuse(context, "SURCHARGE LOADS NEED A FREE HEIGHT GREATER THAN ZERO");
 }
 
-void checkCase(EngineRun& run) {
-    const CaseData& c = run.currentCase();
+void checkCase(SoilContext& context) {
+    const CaseData& c = context.caseData;
     // The trapezoidal diagram is shaped by the supports.
     if (c.control.kep == 3 && c.nSpring + c.control.nTieback == 0)
-        refuse(run, "TRAPEZOIDAL EARTH PRESSURE (KEP = 3) NEEDS A SPRING OR A TIEBACK");
-    requireFreeHeightForSurcharges(run);
+        refuse(context, "TRAPEZOIDAL EARTH PRESSURE (KEP = 3) NEEDS A SPRING OR A TIEBACK");
+    requireFreeHeightForSurcharges(context);
     int number = 0;
     for (const SoilLayer& layer : c.soil.layers) {
         ++number;
         if (!(layer.thickness > 0.0)) break;
         if (layer.type < 1 || layer.type > 7)
-            refuse(run, "SOIL LAYER " + std::to_string(number) + " HAS THE UNKNOWN SOIL TYPE " +
-                            std::to_string(layer.type));
+            refuse(context,
+                   "SOIL LAYER " + std::to_string(number) + " HAS THE UNKNOWN SOIL TYPE " + std::to_string(layer.type));
     }
 }
 
 }  // namespace
 
-void generateEarthPressure(EngineRun& run) {
-    checkCase(run);
-    CaseData& c = run.currentCase();
+void generateEarthPressure(SoilContext& context) {
+    checkCase(context);
+    CaseData& c = context.caseData;
     SoilRecord& soil = c.soil;
     SoilWallRecord& w = soil.wall;
-    Report& report = run.report();
+    Report& report = context.report;
     const int units = c.control.units;
     const double gammaWater = waterUnitWeight(units);
     std::ofstream(kDebugFile, std::ios::trunc).close();
 
     EPProfile profile = buildEPProfile(soil.layers, w.freeHeight, w.waterDepthBackfill, w.activeFactor);
-    echoWallAndSurcharges(report, soil, gammaWater, run.labels());
+    echoWallAndSurcharges(report, soil, gammaWater, context.labels);
     echoSoilInformation(report, profile, units, w.freeHeight);
 
     computeVerticalStress(profile, soil.uniformSurcharge, w.waterDepthBackfill, gammaWater);
     c.sigmaVDredge = profile.sigmaVDredge;
-    writeOverburdenStress(report, profile, run.labels());
+    writeOverburdenStress(report, profile, context.labels);
     const std::vector<Coefficients> coefficients =
-        computeCoefficients(profile, w.backfillSlope, w.freeHeight, report, run.monitor());
+        computeCoefficients(profile, w.backfillSlope, w.freeHeight, report, context.monitor);
 
     const ResultantInputs in{.profile = profile,
                              .coefficients = coefficients,
@@ -80,12 +74,12 @@ void generateEarthPressure(EngineRun& run) {
                              .freeHeight = w.freeHeight,
                              .waterDepthBackfill = w.waterDepthBackfill,
                              .gammaWater = gammaWater};
-    std::vector<LayerResultants> results = computeLayerResultants(in, report, run.labels());
+    std::vector<LayerResultants> results = computeLayerResultants(in, report, context.labels);
     w.wallCode = computeWaterResultants(in, w.wallCode, results, report);
-    checkNetPressure(profile, results, report, std::cerr);
+    checkNetPressure(profile, results, report, context.warnings);
 
     if (plannedRows(profile, units) > kMaxRows)
-        refuse(run, "THE SOIL LAYERS GIVE MORE THAN " + std::to_string(kMaxRows) + " EARTH PRESSURE ROWS");
+        refuse(context, "THE SOIL LAYERS GIVE MORE THAN " + std::to_string(kMaxRows) + " EARTH PRESSURE ROWS");
     const PressureTable computed = buildPressureTable({.profile = profile,
                                                        .coefficients = coefficients,
                                                        .surcharges = soil.surcharges,
@@ -98,16 +92,16 @@ void generateEarthPressure(EngineRun& run) {
                                                        .units = units,
                                                        .wallLength = wallLength(c)});
     if (c.control.kep == 3) {
-        const Supports supports{c.nSpring + c.control.nTieback, run.supportDepths().first, run.supportDepths().last};
+        const Supports supports{c.nSpring + c.control.nTieback, context.supports.first, context.supports.last};
         writePressureFile(kPressureFile, apparentPressureRows(computed, supports, w.freeHeight), computed.count);
     } else {
         writePressureFile(kPressureFile, computed.rows, computed.count);
     }
 }
 
-double casePressureFromSurcharges(EngineRun& run, double depth) {
-    requireFreeHeightForSurcharges(run);
-    const CaseData& c = run.currentCase();
+double casePressureFromSurcharges(SoilContext& context, double depth) {
+    requireFreeHeightForSurcharges(context);
+    const CaseData& c = context.caseData;
     return surchargePressureAt(c.soil.surcharges, depth, c.soil.wall.freeHeight, wallLength(c));
 }
 

@@ -3,7 +3,7 @@
 // X from that surface down to two increments below the wall tip, with the
 // distributions of effective unit weight and strength, the depths at which
 // p-y curves are generated, and the lookups the curve generators share.
-#include <iostream>
+#include <ostream>
 #include <vector>
 
 #include "engine/case_data.h"
@@ -49,7 +49,7 @@ public:
     // Ends the run when no soil lies below the excavation surface within the
     // wall. Stops of the lookups name their cause in `report`; the strength
     // and friction-angle warnings also go to `warnings`.
-    PYProfile(const PYProfileInput& in, Report& report, std::ostream& warnings = std::cerr);
+    PYProfile(const PYProfileInput& in, Report& report, std::ostream& warnings);
 
     const std::vector<PYLayer>& layers() const { return layers_; }
     const std::vector<GammaPoint>& gammaDist() const { return gamma_; }

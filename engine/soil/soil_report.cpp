@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine_run.h"
+#include "engine/stops.h"
 #include "engine/fortran_format.h"
 
 namespace torven::soil {

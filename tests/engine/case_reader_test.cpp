@@ -221,7 +221,7 @@ TEST_F(CaseReader, NegativeEarthPressureCodeMeansNone) {
 // Writes a generated pressure table of `rows` rows, 1 inch apart.
 struct FakePressureGenerator {
     int rows;
-    void operator()(EngineRun&) const {
+    void operator()(SoilContext&) const {
         std::ofstream out("KESTRA.001");
         out << rows << "\n";
         for (int i = 1; i <= rows; ++i) out << i << " " << 2.0 * i << " " << 2.0 * i << " 0\n";

@@ -178,7 +178,7 @@ TEST_F(Iteration, CurvesOutOfOrderAreRefused) {
 // with p = 10 y on both sides.
 struct FakeCurveGenerator {
     int count;
-    void operator()(EngineRun&) const {
+    void operator()(SoilContext&) const {
         std::ofstream out("SOILDATA");
         out << count << "\n";
         for (int c = 0; c < count; ++c) {
@@ -227,7 +227,7 @@ TEST_F(Iteration, UserCurvesComeFirstWhenCurvesAreAlsoGenerated) {
     b.nPYCurves = 1;
     b.curveLines = {"15 3 0.5 2", "-1\t10", "0\t0", "1\t-10"};
     EngineRun engine;
-    engine.generators.pyCurves = [](EngineRun&) {
+    engine.generators.pyCurves = [](SoilContext&) {
         std::ofstream out("SOILDATA");
         out << "2\n15 3\n1 5 -2\n2 0 0\n3 -5 2\n";
         out << "132 17\n";

@@ -3,7 +3,6 @@
 // silt without cohesion, and the silt without friction that stops the run.
 #include <gtest/gtest.h>
 
-#include "engine/py/py_curves.h"
 #include "tests/engine/py/published_curves.h"
 #include "tests/engine/py/py_case.h"
 
@@ -86,7 +85,7 @@ TEST_F(FrictionalGeneration, SiltWithoutFrictionStopsTheRunWithItsWarningInTheRe
     soil.layers = {sand(200, kGamma, 32), uniform(5, 600, {0.065, 2, 0, 0.01, 60, 0})};
     std::ostringstream warnings;
     EngineRun engine;
-    engine.generators.pyCurves = [&warnings](EngineRun& r) { py::generatePYCurves(r, warnings); };
+    engine.warnings = &warnings;
     const std::string report = run(generatedCase(soil).str(), &engine);
     const std::string warning =
         "\n\n       WARNING-------The Angle of the slope can not\n"

@@ -3,7 +3,6 @@
 // strength of zero that stops the run.
 #include <gtest/gtest.h>
 
-#include "engine/py/py_curves.h"
 #include "engine/py/rock_curves.h"
 #include "tests/engine/py/published_curves.h"
 #include "tests/engine/py/py_case.h"
@@ -85,7 +84,7 @@ TEST_F(RockGeneration, WeakRockAtItsFirstAndADeeperCurveDepth) {
 TEST_F(RockGeneration, WeakRockWithoutStrengthStopsBelowItsFirstCurve) {
     std::ostringstream warnings;
     EngineRun engine;
-    engine.generators.pyCurves = [&warnings](EngineRun& r) { py::generatePYCurves(r, warnings); };
+    engine.warnings = &warnings;
     const std::string report = run(generatedCase(weakRockUnderSand(50, 0)).str(), &engine);
     const std::string warning =
         "\n       --------------------WARNING----------------------\n"

@@ -82,7 +82,8 @@ TEST(PYProfile, NoSoilBelowTheExcavationEndsTheRun) {
     std::ostringstream report;
     Report out(report);
     const std::vector<SoilLayer> shallow = {sandOverClay()[0]};
-    EXPECT_THROW(PYProfile(PYProfileInput{shallow, 240, 1000, 60, 6, 1}, out), FatalStop);
+    std::ostringstream warnings;
+    EXPECT_THROW(PYProfile(PYProfileInput{shallow, 240, 1000, 60, 6, 1}, out, warnings), FatalStop);
     EXPECT_NE(report.str().find("FATAL ERROR -- NO SOIL LAYER LIES BELOW THE EXCAVATION SURFACE WITHIN THE WALL"),
               std::string::npos);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// How a check ends the current case or the whole run: the message goes to
+// the report, then one of these is thrown and caught by the case loop.
+#include <string>
+
+#include "engine/report.h"
+
+namespace torven {
+
+// A check failed: its message is in the report; the run goes to its end.
+struct CheckStop {};
+// A fatal condition of the soil generators: the run ends at once.
+struct FatalStop {};
+
+// Ends the current case with the message set off as an error line.
+[[noreturn]] inline void errorStop(Report& report, const std::string& message) {
+    report.errorLine(message);
+    throw CheckStop{};
+}
+
+}  // namespace torven
