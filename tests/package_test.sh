@@ -32,7 +32,8 @@ for path in usr/bin/Torven2015 usr/bin/torven-run usr/bin/torven-plot \
             "usr/$engine/Torven2015_DLL.so" "usr/$engine/main_tables.def" \
             usr/share/applications/torven.desktop usr/share/icons/hicolor/scalable/apps/torven.svg \
             usr/share/mime/packages/torven.xml \
-            "usr/$docs/TORVEN_2015.html" "usr/$docs/manual.css" "usr/$docs/TORVEN 2015 Users Manual.pdf" \
+            "usr/$docs/TORVEN_2015.html" "usr/$docs/manual.css" "usr/$docs/staged-anchored-wall-pltDMS.png" \
+            "usr/$docs/TORVEN 2015 Users Manual.pdf" \
             "usr/$docs/TORVEN 2015 Technical Manual.pdf" \
             "usr/$examples/README.md" "usr/$examples/$(basename "$example")"; do
   grep -qxF "./$path" "$work/contents" || { echo "dpkg-deb --contents lacks $path"; status=1; }

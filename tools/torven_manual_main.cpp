@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: torven-manual SOURCE.html --summaries DIR [--html OUT.html] [--pdf OUT.pdf]\n";
+    "Usage: torven-manual SOURCE.html --summaries DIR [--pictures DIR] [--html OUT.html] [--pdf OUT.pdf]\n";
 
 std::string ReadSource(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -41,13 +42,30 @@ void WriteWhole(const QString& file, const QByteArray& bytes) {
     }
 }
 
-void WritePdf(const QString& html, const QString& source, const QString& file) {
+// A4 less the margins of 2 cm the document keeps, in points.
+constexpr int kTextWidth = 470;
+
+// Pictures are looked up in pictures (where the web page finds them too), or
+// beside the source.
+void WritePdf(const QString& html, const QString& source, const QString& pictures, const QString& file) {
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 10));
-    // Pictures and the linked style sheet are found beside the source; the
-    // document does not load the sheet itself.
+    // The linked style sheet is found beside the source; the document does
+    // not load it itself.
     const QString directory = QFileInfo(source).absolutePath() + "/";
-    document.setBaseUrl(QUrl::fromLocalFile(directory));
+    // The pictures are handed over, as the document loads none itself; one
+    // missing stops the build.
+    const QString pictureDirectory = pictures.isEmpty() ? directory : QFileInfo(pictures).absoluteFilePath() + "/";
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto it = image.globalMatch(html); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        const QImage picture(pictureDirectory + name);
+        if (picture.isNull()) throw std::runtime_error("cannot read the picture " + (pictureDirectory + name).toStdString());
+        // The page is laid out in points: a wider picture is scaled to the text width.
+        document.addResource(QTextDocument::ImageResource, QUrl(name),
+                             picture.width() > kTextWidth ? picture.scaledToWidth(kTextWidth, Qt::SmoothTransformation)
+                                                          : picture);
+    }
     const auto link = QRegularExpression(QStringLiteral("<link rel=\"stylesheet\" href=\"([^\"]+)\">")).match(html);
     if (link.hasMatch()) {
         document.setDefaultStyleSheet(
@@ -81,12 +99,13 @@ void WritePdf(const QString& html, const QString& source, const QString& file) {
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication application(argc, argv);
-    QString source, summaries, htmlOut, pdfOut;
+    QString source, summaries, pictures, htmlOut, pdfOut;
     const QStringList args = QGuiApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         const bool hasValue = i + 1 < args.size();
         if (arg == "--summaries" && hasValue) summaries = args.at(++i);
+        else if (arg == "--pictures" && hasValue) pictures = args.at(++i);
         else if (arg == "--html" && hasValue) htmlOut = args.at(++i);
         else if (arg == "--pdf" && hasValue) pdfOut = args.at(++i);
         else if (source.isEmpty() && !arg.startsWith("--")) source = arg;
@@ -103,7 +122,7 @@ int main(int argc, char** argv) {
         const std::string filled =
             torven::manual::FillExampleValues(ReadSource(source.toStdString()), summaries.toStdString());
         if (!htmlOut.isEmpty()) WriteWhole(htmlOut, QByteArray::fromStdString(filled));
-        if (!pdfOut.isEmpty()) WritePdf(QString::fromStdString(filled), source, pdfOut);
+        if (!pdfOut.isEmpty()) WritePdf(QString::fromStdString(filled), source, pictures, pdfOut);
     } catch (const std::exception& error) {
         std::cerr << "torven-manual: " << source.toStdString() << ": " << error.what() << "\n";
         return 1;
