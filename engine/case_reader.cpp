@@ -1,6 +1,7 @@
 // Reading, checking and echo of one analysis case.
 #include <cmath>
 
+#include "engine/earth_pressure_reader.h"
 #include "engine/engine_run.h"
 #include "engine/fortran_format.h"
 #include "engine/tieback.h"
@@ -62,7 +63,9 @@ void EngineRun::readCase() {
     readRestraints();
     readStiffnessAndLoads();
     readPYModifications();
-    readEarthPressure();
+    CaseInput input = caseInput();
+    SoilContext soil = soilContext();
+    readEarthPressure(input, generators, soil);
     checkBeyondEnd();
     loadCurves();
     readMomentEICurves();

@@ -5,9 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/engine_run.h"
+#include "engine/earth_pressure_reader.h"
 #include "engine/fortran_format.h"
 #include "engine/scratch_files.h"
+#include "engine/stops.h"
 
 namespace torven {
 
@@ -45,41 +46,18 @@ std::vector<PressureRow> readPressureRows(ListReader& in, PressureColumns column
     }
     return rows;
 }
-}  // namespace
 
-void EngineRun::readEarthPressure() {
-    const ControlRecord& c = case_.control;
-    const bool soilRecord = c.kep >= 2 || c.kpy == 2;
-    if (c.kep == 1) readUserPressureTable();
-    if (soilRecord) readSoilRecord();
-    // Codes below 0 are no earth pressure, as 0 is.
-    if (c.kep <= 0) {
-        plot_->writePressureBlock({});
-        return;
-    }
-    if (c.kep == 1) {
-        applySurchargesToUserTable();
-        plot_->writePressureBlock(case_.pressure);
-    } else {
-        SoilContext soil = soilContext();
-        generators.earthPressure(soil);
-        readGeneratedPressureTable();
-    }
-    applyEarthPressureLoads();
+void readUserPressureTable(CaseInput& input) {
+    input.report.sectionBox("        SPECIFIED ACTIVE EARTH PRESSURE");
+    input.report.depthPressureHeader(input.labels);
+    input.caseData.pressure =
+        readPressureRows(input.in, PressureColumns::DepthAndSoil,
+                         [&input](const PressureRow& row) { input.report.depthPressureRow(row.depth, row.soil); });
 }
 
-void EngineRun::readUserPressureTable() {
-    report_->sectionBox("        SPECIFIED ACTIVE EARTH PRESSURE");
-    report_->depthPressureHeader(labels_);
-    case_.pressure = readPressureRows(*reader_, PressureColumns::DepthAndSoil, [this](const PressureRow& row) {
-        report_->depthPressureRow(row.depth, row.soil);
-    });
-}
-
-void EngineRun::readSoilRecord() {
-    ListReader& in = *reader_;
-    SoilRecord& s = case_.soil;
-    case_.hasSoilRecord = true;
+void readSoilRecord(ListReader& in, CaseData& c) {
+    SoilRecord& s = c.soil;
+    c.hasSoilRecord = true;
     in.beginRecord();
     s.wall.freeHeight = in.readReal("FREE HEIGHT");
     s.wall.widthActive = in.readReal("WIDTH FOR EARTH PRESSURE");
@@ -96,7 +74,7 @@ void EngineRun::readSoilRecord() {
 
     in.beginRecord();
     const int nSur = in.readCount("NO OF SURCHARGE LOADS");
-    const double distanceFactor = case_.control.units == 2 ? 1000.0 : 1.0;
+    const double distanceFactor = c.control.units == 2 ? 1000.0 : 1.0;
     for (int i = 0; i < nSur; ++i) {
         in.beginRecord();
         SurchargeLoad load;
@@ -125,58 +103,59 @@ void EngineRun::readSoilRecord() {
     }
 }
 
-void EngineRun::applySurchargesToUserTable() {
-    if (!case_.hasSoilRecord || case_.soil.surcharges.empty()) return;
-    SoilContext soil = soilContext();
-    for (PressureRow& row : case_.pressure) {
-        row.surcharge = case_.soil.wall.widthActive * generators.surchargePressureAt(soil, row.depth);
+void applySurchargesToUserTable(CaseData& c, const Generators& generators, SoilContext& soil) {
+    if (!c.hasSoilRecord || c.soil.surcharges.empty()) return;
+    for (PressureRow& row : c.pressure) {
+        row.surcharge = c.soil.wall.widthActive * generators.surchargePressureAt(soil, row.depth);
         row.total = row.soil + row.surcharge;
     }
 }
 
-void EngineRun::readGeneratedPressureTable() {
+void readGeneratedPressureTable(CaseInput& input) {
+    CaseData& c = input.caseData;
     std::ifstream file(kPressureFile, std::ios::binary);
     if (!file) {
-        errorStop("     ERROR -- THE EARTH PRESSURE TABLE " + std::string(kPressureFile) + " CANNOT BE OPENED");
+        errorStop(input.report,
+                  "     ERROR -- THE EARTH PRESSURE TABLE " + std::string(kPressureFile) + " CANNOT BE OPENED");
     }
     ListReader in(file);
     std::vector<PressureRow> rows;
     try {
         rows = readPressureRows(in, PressureColumns::AllPressures);
     } catch (const InputError& e) {
-        errorStop("     ERROR -- " + std::string(kPressureFile) + ": " + e.what());
+        errorStop(input.report, "     ERROR -- " + std::string(kPressureFile) + ": " + e.what());
     }
 
-    double width = case_.soil.wall.widthActive;
+    double width = c.soil.wall.widthActive;
     for (PressureRow& row : rows) {
-        if (row.depth > case_.wall.freeHeight) width = case_.soil.wall.widthPY;
+        if (row.depth > c.wall.freeHeight) width = c.soil.wall.widthPY;
         row.total *= width;
         row.soil *= width;
         row.surcharge *= width;
     }
 
-    report_->depthPressureHeader(labels_);
+    input.report.depthPressureHeader(input.labels);
     const int n = static_cast<int>(rows.size());
-    const int stride = n > kStrideThreshold ? (case_.control.units == 2 ? 4 : 6) : 1;
+    const int stride = n > kStrideThreshold ? (c.control.units == 2 ? 4 : 6) : 1;
     std::vector<PressureRow> echoed;
     for (int i = 0; i < n; ++i) {
         if (i % stride == 0 || i == n - 1) {
-            report_->depthPressureRow(rows[i].depth, rows[i].total);
+            input.report.depthPressureRow(rows[i].depth, rows[i].total);
             echoed.push_back(rows[i]);
         }
     }
-    plot_->writePressureBlock(echoed);
-    case_.pressure = std::move(rows);
+    input.plot.writePressureBlock(echoed);
+    c.pressure = std::move(rows);
 }
 
-void EngineRun::applyEarthPressureLoads() {
-    const std::vector<PressureRow>& rows = case_.pressure;
+void applyEarthPressureLoads(const CaseData& c, WallModel& wall) {
+    const std::vector<PressureRow>& rows = c.pressure;
     if (rows.empty()) return;
-    const double h = wall_.h();
-    const double lastDepth = case_.control.kep >= 2 ? case_.wall.freeHeight : rows.back().depth;
+    const double h = wall.h();
+    const double lastDepth = c.control.kep >= 2 ? c.wall.freeHeight : rows.back().depth;
     const double stations = std::round(lastDepth / h) + 1.0;
     // Loads below the tip + 3 have no station; the beyond-end check sees those at N+1 and N+2.
-    const int n = static_cast<int>(std::min(stations, static_cast<double>(wall_.n() + 4)));
+    const int n = static_cast<int>(std::min(stations, static_cast<double>(wall.n() + 4)));
     double force = 0.0;
     std::size_t j = 0;
     for (int i = 1; i <= n - 1; ++i) {
@@ -189,8 +168,31 @@ void EngineRun::applyEarthPressureLoads() {
             const double f1 = rows[j].total * h;
             force = d1 == d0 ? f1 : f0 + (f1 - f0) * (x - d0) / (d1 - d0);
         }
-        wall_.Q[WallModel::index(i)] += force;
+        wall.Q[WallModel::index(i)] += force;
     }
+}
+
+}  // namespace
+
+void readEarthPressure(CaseInput& input, const Generators& generators, SoilContext& soil) {
+    CaseData& data = input.caseData;
+    const ControlRecord& c = data.control;
+    const bool soilRecord = c.kep >= 2 || c.kpy == 2;
+    if (c.kep == 1) readUserPressureTable(input);
+    if (soilRecord) readSoilRecord(input.in, data);
+    // Codes below 0 are no earth pressure, as 0 is.
+    if (c.kep <= 0) {
+        input.plot.writePressureBlock({});
+        return;
+    }
+    if (c.kep == 1) {
+        applySurchargesToUserTable(data, generators, soil);
+        input.plot.writePressureBlock(data.pressure);
+    } else {
+        generators.earthPressure(soil);
+        readGeneratedPressureTable(input);
+    }
+    applyEarthPressureLoads(data, input.wall);
 }
 
 }  // namespace torven

@@ -115,6 +115,10 @@ void EngineRun::checkStop(const std::string& message) {
 
 void EngineRun::errorStop(const std::string& message) { torven::errorStop(*report_, message); }
 
+CaseInput EngineRun::caseInput() {
+    return {.in = *reader_, .report = *report_, .plot = *plot_, .labels = labels_, .caseData = case_, .wall = wall_};
+}
+
 SoilContext EngineRun::soilContext() {
     return {.caseData = case_,
             .supports = supportDepths_,

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/case_data.h"
+#include "engine/case_input.h"
 #include "engine/curve_table.h"
+#include "engine/generators.h"
 #include "engine/list_reader.h"
 #include "engine/plot_file.h"
 #include "engine/report.h"
@@ -21,19 +23,6 @@
 #include "engine/wall_model.h"
 
 namespace torven {
-
-// Extension points for the soil generators; each may write report sections,
-// the scratch files, or throw CheckStop / FatalStop.
-struct Generators {
-    // Writes KESTRA.001 for a case with generated earth pressure.
-    std::function<void(SoilContext&)> earthPressure;
-    // Pressure from surcharges per unit width at a depth.
-    std::function<double(SoilContext&, double depth)> surchargePressureAt;
-    // Writes SOILDATA for a case with generated p-y curves.
-    std::function<void(SoilContext&)> pyCurves;
-};
-
-Generators defaultGenerators();
 
 class EngineRun {
 public:
@@ -71,12 +60,6 @@ private:
     void readRestraints();
     void readStiffnessAndLoads();
     void readPYModifications();
-    void readEarthPressure();
-    void readSoilRecord();
-    void readUserPressureTable();
-    void readGeneratedPressureTable();
-    void applySurchargesToUserTable();
-    void applyEarthPressureLoads();
     void checkBeyondEnd();
     void loadCurves();
     void readUserCurve(bool withGenerated, int& previousContd);
@@ -87,7 +70,8 @@ private:
     void readMomentEICurves();
 
     void checkRangeStations(int fromStation, int toStation);
-    // The part of the run the soil generators see.
+    // The parts of the run that reading a case and the soil generators see.
+    CaseInput caseInput();
     SoilContext soilContext();
     enum class RangeTable { Stiffness, Loads };
     RangeRow readTiebackRow();

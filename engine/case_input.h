@@ -1,0 +1,21 @@
+#pragma once
+// The part of a run that reading one case works on: the input data file, the
+// report and plot file it echoes to, and the case and wall model it fills.
+#include "engine/case_data.h"
+#include "engine/list_reader.h"
+#include "engine/plot_file.h"
+#include "engine/report.h"
+#include "engine/wall_model.h"
+
+namespace torven {
+
+struct CaseInput {
+    ListReader& in;
+    Report& report;
+    PlotFile& plot;
+    const UnitLabels& labels;
+    CaseData& caseData;
+    WallModel& wall;
+};
+
+}  // namespace torven
