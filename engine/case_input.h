@@ -1,6 +1,7 @@
 #pragma once
 // The part of a run that reading one case works on: the input data file, the
-// report and plot file it echoes to, and the case and wall model it fills.
+// report and plot file it echoes to, and the case, wall model and support
+// depths it fills.
 #include "engine/case_data.h"
 #include "engine/list_reader.h"
 #include "engine/plot_file.h"
@@ -16,6 +17,10 @@ struct CaseInput {
     const UnitLabels& labels;
     CaseData& caseData;
     WallModel& wall;
+    SupportDepths& supports;  // set by the spring and tieback rows
 };
+
+// Range stations must lie within -3 .. N+3: stops the case otherwise.
+void checkRangeStations(Report& report, const WallModel& wall, int fromStation, int toStation);
 
 }  // namespace torven

@@ -45,35 +45,11 @@ RangeRow readRangeStations(ListReader& in, StationOrder order) {
     return row;
 }
 
-}  // namespace
+enum class RangeTable { Stiffness, Loads };
 
-void EngineRun::readCase() {
-    const ControlRecord& c = case_.control;
-    Report& r = *report_;
-    r.sectionBox("        PROGRAM CONTROL PARAMETERS");
-    r.line();
-    r.line(controlLine("NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  = ", c.nRestr, 2));
-    r.line(controlLine("NO OF POINTS FOR WALL STIFFNESS AND LOAD DATA      = ", c.nStiff, 2));
-    r.line(controlLine("GENERATE EARTH PRESSURE INTERNALLY                 = ", c.kep >= 2 ? 1 : 0, 2));
-    r.line(controlLine("GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   = ", c.kpy == 2 ? 1 : 0, 2));
-    r.line(controlLine("NO OF P-Y MODIFICATION FACTORS FOR GEN. P-Y CURVES = ", c.nPYMod, 2));
-    r.line(controlLine("NO OF USER-SPECIFIED SOIL RESISTANCE (P-Y) CURVES  = ", c.nPYCurves, 2));
-
-    readWallRecord();
-    readRestraints();
-    readStiffnessAndLoads();
-    readPYModifications();
-    CaseInput input = caseInput();
-    SoilContext soil = soilContext();
-    readEarthPressure(input, generators, soil);
-    checkBeyondEnd();
-    loadCurves();
-    readMomentEICurves();
-}
-
-void EngineRun::readWallRecord() {
-    WallRecord& w = case_.wall;
-    ListReader& in = *reader_;
+void readWallRecord(CaseInput& input) {
+    WallRecord& w = input.caseData.wall;
+    ListReader& in = input.in;
     in.beginRecord();
     w.numIncrements = in.readInt("NUMBER OF INCREMENTS");
     w.incrementLength = in.readReal("INCREMENT LENGTH");
@@ -82,8 +58,8 @@ void EngineRun::readWallRecord() {
     w.freeHeight = in.readReal("FREE HEIGHT OF WALL");
     w.widthActive = in.readReal("WIDTH OF WALL");
 
-    Report& r = *report_;
-    const std::string& len = labels_.length3;
+    Report& r = input.report;
+    const std::string& len = input.labels.length3;
     r.line(controlLine("NUMBER OF INCREMENTS                               = ", w.numIncrements, 3));
     r.line(fmt::X(6) + "INCREMENT LENGTH                                   = " + fmt::F(w.incrementLength, 9, 3) + len);
     r.line(fmt::X(6) + "FREE HEIGHT OF WALL                                = " + fmt::F(w.freeHeight, 9, 3) + len);
@@ -91,7 +67,7 @@ void EngineRun::readWallRecord() {
     r.line(fmt::X(6) + "DEFLECTION CLOSURE TOLERANCE                       = " + fmt::ES(w.deflTolerance, 9, 3) + len);
 
     if (w.numIncrements < 1 || !(w.incrementLength > 0.0)) {
-        errorStop("     ERROR -- THE NUMBER OF INCREMENTS AND THE INCREMENT LENGTH MUST BE POSITIVE");
+        errorStop(input.report, "     ERROR -- THE NUMBER OF INCREMENTS AND THE INCREMENT LENGTH MUST BE POSITIVE");
     }
     if (w.numIncrements > kMaxIncrements) {
         r.emptyLines(2);
@@ -99,12 +75,12 @@ void EngineRun::readWallRecord() {
         r.emptyLines(2);
         throw CheckStop{};
     }
-    wall_.reset(w.numIncrements, w.incrementLength);
+    input.wall.reset(w.numIncrements, w.incrementLength);
 }
 
-void EngineRun::readRestraints() {
-    const int count = case_.control.nRestr;
-    Report& r = *report_;
+void readRestraints(CaseInput& input) {
+    const int count = input.caseData.control.nRestr;
+    Report& r = input.report;
     if (count <= 0) {
         r.line();
         r.line(fmt::X(20));
@@ -121,22 +97,22 @@ void EngineRun::readRestraints() {
         throw CheckStop{};
     }
     int previous = -1;
-    const int n = wall_.n();
+    const int n = input.wall.n();
     for (int i = 0; i < count; ++i) {
-        reader_->beginRecord();
-        const int restraintCase = reader_->readInt("RESTRAINT CASE");
-        const int station = reader_->readInt("RESTRAINT STATION");
-        const double deflection = reader_->readReal("SPECIFIED DEFLECTION");
-        const double slope = reader_->readReal("SPECIFIED SLOPE");
+        input.in.beginRecord();
+        const int restraintCase = input.in.readInt("RESTRAINT CASE");
+        const int station = input.in.readInt("RESTRAINT STATION");
+        const double deflection = input.in.readReal("SPECIFIED DEFLECTION");
+        const double slope = input.in.readReal("SPECIFIED SLOPE");
         if (station < previous) {
-            errorStop(kStationsNotInOrder);
+            errorStop(input.report, kStationsNotInOrder);
         }
         // Only stations -1 .. N+1 take part in the elimination.
         if (station > n + 1) {
-            errorStop(kBeyondEnd);
+            errorStop(input.report, kBeyondEnd);
         }
         previous = station;
-        wall_.addRestraint(restraintCase, station, deflection, slope);
+        input.wall.addRestraint(restraintCase, station, deflection, slope);
         std::string echo = fmt::X(10) + fmt::I(station, 3) + fmt::X(7) + fmt::I(restraintCase, 2);
         if (restraintCase >= 3)
             echo += fmt::X(3) + fmt::X(5) + fmt::E(deflection, 10, 3) + fmt::X(5) + fmt::E(slope, 10, 3);
@@ -148,74 +124,9 @@ void EngineRun::readRestraints() {
     }
 }
 
-void EngineRun::checkRangeStations(int fromStation, int toStation) {
-    if (fromStation < -3 || toStation < -3) checkStop(kStationsNotInOrder);
-    const int last = wall_.n() + 3;
-    if (fromStation > last || toStation > last) checkStop(kBeyondEnd);
-}
-
-void EngineRun::readStiffnessAndLoads() {
-    Report& r = *report_;
-    r.sectionBox("        STIFFNESS AND LOAD DATA");
-    r.line(fmt::X(6) + "EI - FLEXURAL RIGIDITY,  Q - TRANSVERSE LOAD,");
-    r.line(fmt::X(6) + "S - STIFFNESS OF TRANSVERSE RESISTANCE,");
-    r.line(fmt::X(6) + "T - TORQUE,              P - AXIAL LOAD,");
-    r.line(fmt::X(6) + "R - STIFFNESS OF TORSIONAL RESISTANCE.");
-    r.line();
-    r.line("     FROM TO CONTD     EI         Q        S'        T         R         P");
-    const UnitLabels& u = labels_;
-    // Units right-aligned over the 10-column value fields.
-    r.line(fmt::X(18) + u.force3 + "-" + u.length2 + "**2" + fmt::X(6) + u.force4 + fmt::X(4) + u.force3 + "/" +
-           u.length2 + fmt::X(4) + u.force3 + "-" + u.length2 + u.force3 + "-" + u.length2 + "/RAD" + fmt::X(6) +
-           u.force4);
-
-    ListReader& in = *reader_;
-    const double h = wall_.h();
-    readRangeTable(RangeTable::Stiffness, case_.control.nStiff, [&](int) {
-        RangeRow row = readRangeStations(in, StationOrder::FromToContd);
-        row.values.ei = in.readReal("FLEXURAL RIGIDITY");
-        return row;
-    });
-
-    in.beginRecord();
-    const int nConc = in.readCount("NO OF CONCENTRATED LOADS");
-    readRangeTable(RangeTable::Loads, nConc, [&](int) {
-        RangeRow row = readRangeStations(in, StationOrder::ContdFromTo);
-        row.values.q = in.readReal("LATERAL LOAD");
-        row.values.t = in.readReal("MOMENT");
-        const double axial = in.readReal("AXIAL LOAD");
-        row.values.p = -axial;  // compression is negative inside
-        if (row.values.t != 0.0) wall_.appliedMoments.push_back({row.from, row.values.t / (2.0 * h)});
-        row.shown = row.values;
-        row.shown->p = axial;
-        return row;
-    });
-
-    in.beginRecord();
-    const int nSpring = in.readCount("NO OF SPRINGS");
-    case_.nSpring = nSpring;
-    const int rows = nSpring + case_.control.nTieback;
-    readRangeTable(RangeTable::Loads, rows, [&](int i) {
-        RangeRow row;
-        if (i < nSpring) {
-            row = readRangeStations(in, StationOrder::FromToContd);
-            row.values.s = in.readReal("LATERAL SPRING STIFFNESS");
-            row.values.r = in.readReal("ROTATIONAL SPRING STIFFNESS");
-        } else {
-            row = readTiebackRow();
-        }
-        if (row.from == row.to) {
-            const double depth = row.from * h;
-            if (i == 0) supportDepths_.first = depth;
-            if (i == rows - 1) supportDepths_.last = depth;
-        }
-        return row;
-    });
-}
-
 // A tieback row: the anchor becomes a spring and a load at its station.
-RangeRow EngineRun::readTiebackRow() {
-    ListReader& in = *reader_;
+RangeRow readTiebackRow(CaseInput& input) {
+    ListReader& in = input.in;
     Tieback tie;
     tie.depth = in.readReal("TIEBACK DEPTH");
     tie.area = in.readReal("TIEBACK AREA");
@@ -225,60 +136,120 @@ RangeRow EngineRun::readTiebackRow() {
     tie.spacing = in.readReal("TIEBACK SPACING");
     tie.prestress = in.readReal("TIEBACK PRESTRESSING FORCE");
     if (!(tie.unbondedLength != 0.0) || !(tie.spacing != 0.0)) {
-        errorStop("     ERROR -- TIEBACK " + std::to_string(case_.tiebacks.size() + 1) +
-                  ": UNBONDED LENGTH AND SPACING MUST NOT BE ZERO");
+        errorStop(input.report, "     ERROR -- TIEBACK " + std::to_string(input.caseData.tiebacks.size() + 1) +
+                                    ": UNBONDED LENGTH AND SPACING MUST NOT BE ZERO");
     }
-    convertTieback(tie, case_.control.units, wall_.h(), case_.wall.widthActive);
+    convertTieback(tie, input.caseData.control.units, input.wall.h(), input.caseData.wall.widthActive);
     // An anchor acts on the wall itself, never on the fictitious stations.
-    if (tie.station < 0 || tie.station > wall_.n()) {
-        errorStop(kStationsNotInOrder);
+    if (tie.station < 0 || tie.station > input.wall.n()) {
+        errorStop(input.report, kStationsNotInOrder);
     }
     RangeRow row;
     row.from = row.to = tie.station;
     row.values.s = tie.spring;
     row.values.q = tie.load;
-    case_.tiebacks.push_back(tie);
+    input.caseData.tiebacks.push_back(tie);
     return row;
 }
 
 // The one loop over the rows of a station-range table: each row is read, its
 // stations checked, its values spread over the wall and echoed. Only the
 // stiffness table sets EI; the others echo the EI their first station has.
-void EngineRun::readRangeTable(RangeTable table, int count, const std::function<RangeRow(int)>& readRow) {
-    RangeDistributor distributor(wall_);
+void readRangeTable(CaseInput& input, RangeTable table, int count, const std::function<RangeRow(int)>& readRow) {
+    RangeDistributor distributor(input.wall);
     for (int i = 0; i < count; ++i) {
-        reader_->beginRecord();
+        input.in.beginRecord();
         RangeRow row = readRow(i);
-        checkRangeStations(row.from, row.to);
+        checkRangeStations(input.report, input.wall, row.from, row.to);
         const std::string name = "STIFFNESS ROW" + fmt::I(i + 1, 3);
         if (table == RangeTable::Stiffness && row.values.ei < 0.0) {
-            errorStop("     ERROR -- " + name + ": EI MUST NOT BE NEGATIVE");
+            errorStop(input.report, "     ERROR -- " + name + ": EI MUST NOT BE NEGATIVE");
         }
         RangeForm form = RangeForm::Full;
-        if (!distributor.add(row.from, row.to, row.contd, row.values, form)) checkStop(kStationsNotInOrder);
+        if (!distributor.add(row.from, row.to, row.contd, row.values, form))
+            checkStop(input.report, kStationsNotInOrder);
         RangeValues shown = row.shown.value_or(row.values);
-        if (table != RangeTable::Stiffness) shown.ei = wall_.EI[WallModel::index(row.from)];
-        report_->line(rangeEcho(form, row.from, row.to, row.contd, shown));
+        if (table != RangeTable::Stiffness) shown.ei = input.wall.EI[WallModel::index(row.from)];
+        input.report.line(rangeEcho(form, row.from, row.to, row.contd, shown));
         if (table == RangeTable::Stiffness && row.values.ei == 0.0) {
-            report_->line("     WARNING -- " + name + " HAS EI = 0: IT GIVES ITS STATIONS NO BENDING STIFFNESS");
+            input.report.line("     WARNING -- " + name + " HAS EI = 0: IT GIVES ITS STATIONS NO BENDING STIFFNESS");
         }
     }
 }
 
-void EngineRun::readPYModifications() {
-    for (int i = 0; i < case_.control.nPYMod; ++i) {
-        reader_->beginRecord();
+void readStiffnessAndLoads(CaseInput& input) {
+    Report& r = input.report;
+    r.sectionBox("        STIFFNESS AND LOAD DATA");
+    r.line(fmt::X(6) + "EI - FLEXURAL RIGIDITY,  Q - TRANSVERSE LOAD,");
+    r.line(fmt::X(6) + "S - STIFFNESS OF TRANSVERSE RESISTANCE,");
+    r.line(fmt::X(6) + "T - TORQUE,              P - AXIAL LOAD,");
+    r.line(fmt::X(6) + "R - STIFFNESS OF TORSIONAL RESISTANCE.");
+    r.line();
+    r.line("     FROM TO CONTD     EI         Q        S'        T         R         P");
+    const UnitLabels& u = input.labels;
+    // Units right-aligned over the 10-column value fields.
+    r.line(fmt::X(18) + u.force3 + "-" + u.length2 + "**2" + fmt::X(6) + u.force4 + fmt::X(4) + u.force3 + "/" +
+           u.length2 + fmt::X(4) + u.force3 + "-" + u.length2 + u.force3 + "-" + u.length2 + "/RAD" + fmt::X(6) +
+           u.force4);
+
+    ListReader& in = input.in;
+    const double h = input.wall.h();
+    readRangeTable(input, RangeTable::Stiffness, input.caseData.control.nStiff, [&](int) {
+        RangeRow row = readRangeStations(in, StationOrder::FromToContd);
+        row.values.ei = in.readReal("FLEXURAL RIGIDITY");
+        return row;
+    });
+
+    in.beginRecord();
+    const int nConc = in.readCount("NO OF CONCENTRATED LOADS");
+    readRangeTable(input, RangeTable::Loads, nConc, [&](int) {
+        RangeRow row = readRangeStations(in, StationOrder::ContdFromTo);
+        row.values.q = in.readReal("LATERAL LOAD");
+        row.values.t = in.readReal("MOMENT");
+        const double axial = in.readReal("AXIAL LOAD");
+        row.values.p = -axial;  // compression is negative inside
+        if (row.values.t != 0.0) input.wall.appliedMoments.push_back({row.from, row.values.t / (2.0 * h)});
+        row.shown = row.values;
+        row.shown->p = axial;
+        return row;
+    });
+
+    in.beginRecord();
+    const int nSpring = in.readCount("NO OF SPRINGS");
+    input.caseData.nSpring = nSpring;
+    const int rows = nSpring + input.caseData.control.nTieback;
+    readRangeTable(input, RangeTable::Loads, rows, [&](int i) {
+        RangeRow row;
+        if (i < nSpring) {
+            row = readRangeStations(in, StationOrder::FromToContd);
+            row.values.s = in.readReal("LATERAL SPRING STIFFNESS");
+            row.values.r = in.readReal("ROTATIONAL SPRING STIFFNESS");
+        } else {
+            row = readTiebackRow(input);
+        }
+        if (row.from == row.to) {
+            const double depth = row.from * h;
+            if (i == 0) input.supports.first = depth;
+            if (i == rows - 1) input.supports.last = depth;
+        }
+        return row;
+    });
+}
+
+void readPYModifications(CaseInput& input) {
+    for (int i = 0; i < input.caseData.control.nPYMod; ++i) {
+        input.in.beginRecord();
         PYModRow row;
-        row.depth = reader_->readReal("P-Y MODIFICATION DEPTH");
-        row.pMultiplier = reader_->readReal("P-MULTIPLIER");
-        row.yMultiplier = reader_->readReal("Y-MULTIPLIER");
-        case_.pyMods.push_back(row);
+        row.depth = input.in.readReal("P-Y MODIFICATION DEPTH");
+        row.pMultiplier = input.in.readReal("P-MULTIPLIER");
+        row.yMultiplier = input.in.readReal("Y-MULTIPLIER");
+        input.caseData.pyMods.push_back(row);
     }
 }
 
-void EngineRun::readMomentEICurves() {
-    ListReader& in = *reader_;
-    for (int i = 0; i < case_.control.nMEI; ++i) {
+void readMomentEICurves(CaseInput& input) {
+    ListReader& in = input.in;
+    for (int i = 0; i < input.caseData.control.nMEI; ++i) {
         in.beginRecord();
         MomentEICurve curve;
         curve.fromStation = in.readInt("M-EI CURVE FROM STATION");
@@ -289,21 +260,53 @@ void EngineRun::readMomentEICurves() {
             curve.moment.push_back(in.readReal("M-EI CURVE MOMENT"));
             curve.ei.push_back(in.readReal("M-EI CURVE EI"));
             if (curve.ei.back() < 0.0) {
-                errorStop("     ERROR -- M-EI CURVE" + fmt::I(i + 1, 3) + ": EI MUST NOT BE NEGATIVE");
+                errorStop(input.report, "     ERROR -- M-EI CURVE" + fmt::I(i + 1, 3) + ": EI MUST NOT BE NEGATIVE");
             }
         }
-        checkRangeStations(curve.fromStation, curve.toStation);
-        wall_.meiCurves.push_back(std::move(curve));
+        checkRangeStations(input.report, input.wall, curve.fromStation, curve.toStation);
+        input.wall.meiCurves.push_back(std::move(curve));
     }
 }
 
-void EngineRun::checkBeyondEnd() {
-    const int k1 = WallModel::index(wall_.n() + 1);
+void checkBeyondEnd(CaseInput& input) {
+    const int k1 = WallModel::index(input.wall.n() + 1);
     const int k2 = k1 + 1;
-    const WallModel& w = wall_;
+    const WallModel& w = input.wall;
     const double sum = w.EI[k1] + w.Q[k1] + w.S[k1] + w.T[k1] + w.R[k1] + w.P[k1] + w.EI[k2] + w.T[k2] + w.R[k2] +
                        w.P[k2];
-    if (sum != 0.0) checkStop(kBeyondEnd);
+    if (sum != 0.0) checkStop(input.report, kBeyondEnd);
+}
+
+}  // namespace
+
+void checkRangeStations(Report& report, const WallModel& wall, int fromStation, int toStation) {
+    if (fromStation < -3 || toStation < -3) checkStop(report, kStationsNotInOrder);
+    const int last = wall.n() + 3;
+    if (fromStation > last || toStation > last) checkStop(report, kBeyondEnd);
+}
+
+void EngineRun::readCase() {
+    const ControlRecord& c = case_.control;
+    Report& r = *report_;
+    r.sectionBox("        PROGRAM CONTROL PARAMETERS");
+    r.line();
+    r.line(controlLine("NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  = ", c.nRestr, 2));
+    r.line(controlLine("NO OF POINTS FOR WALL STIFFNESS AND LOAD DATA      = ", c.nStiff, 2));
+    r.line(controlLine("GENERATE EARTH PRESSURE INTERNALLY                 = ", c.kep >= 2 ? 1 : 0, 2));
+    r.line(controlLine("GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   = ", c.kpy == 2 ? 1 : 0, 2));
+    r.line(controlLine("NO OF P-Y MODIFICATION FACTORS FOR GEN. P-Y CURVES = ", c.nPYMod, 2));
+    r.line(controlLine("NO OF USER-SPECIFIED SOIL RESISTANCE (P-Y) CURVES  = ", c.nPYCurves, 2));
+
+    CaseInput input = caseInput();
+    readWallRecord(input);
+    readRestraints(input);
+    readStiffnessAndLoads(input);
+    readPYModifications(input);
+    SoilContext soil = soilContext();
+    readEarthPressure(input, generators, soil);
+    checkBeyondEnd(input);
+    loadCurves();
+    readMomentEICurves(input);
 }
 
 }  // namespace torven

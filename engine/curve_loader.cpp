@@ -47,7 +47,7 @@ void EngineRun::readUserCurve(bool withGenerated, int& previousContd) {
     user.pMultiplier = in.readReal("P-MULTIPLIER");
     user.yMultiplier = in.readReal("Y-MULTIPLIER");
     if (points < 0) checkStop("     ERROR -- THE NUMBER OF POINTS OF A P-Y CURVE CANNOT BE NEGATIVE");
-    checkRangeStations(user.station, user.station);
+    checkRangeStations(*report_, wall_, user.station, user.station);
 
     PYCurve curve;
     curve.fromIndex = curve.toIndex = WallModel::index(user.station);
@@ -152,7 +152,7 @@ void EngineRun::readGeneratedCurves() {
             }
             const double station = std::round(depth / h);
             if (!(std::fabs(station) < 1e9)) checkStop("     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END");
-            checkRangeStations(static_cast<int>(station), static_cast<int>(station));
+            checkRangeStations(*report_, wall_, static_cast<int>(station), static_cast<int>(station));
             PYCurve curve;
             curve.fromIndex = curve.toIndex = WallModel::index(static_cast<int>(station));
             curve.contd = 1;

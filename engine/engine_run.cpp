@@ -108,15 +108,18 @@ bool EngineRun::openFiles() {
     return true;
 }
 
-void EngineRun::checkStop(const std::string& message) {
-    report_->line(message);
-    throw CheckStop{};
-}
+void EngineRun::checkStop(const std::string& message) { torven::checkStop(*report_, message); }
 
 void EngineRun::errorStop(const std::string& message) { torven::errorStop(*report_, message); }
 
 CaseInput EngineRun::caseInput() {
-    return {.in = *reader_, .report = *report_, .plot = *plot_, .labels = labels_, .caseData = case_, .wall = wall_};
+    return {.in = *reader_,
+            .report = *report_,
+            .plot = *plot_,
+            .labels = labels_,
+            .caseData = case_,
+            .wall = wall_,
+            .supports = supportDepths_};
 }
 
 SoilContext EngineRun::soilContext() {

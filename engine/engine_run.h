@@ -56,26 +56,16 @@ private:
 
     // Reading and echo of one case (after the title and control record).
     void readCase();
-    void readWallRecord();
-    void readRestraints();
-    void readStiffnessAndLoads();
-    void readPYModifications();
-    void checkBeyondEnd();
     void loadCurves();
     void readUserCurve(bool withGenerated, int& previousContd);
     void readGeneratedCurves();
     void iterate();
     void writeResults(int iter, bool offCurves, const SolveCounts& counts, const Imbalance& balance);
     void writeTiebackResults();
-    void readMomentEICurves();
 
-    void checkRangeStations(int fromStation, int toStation);
     // The parts of the run that reading a case and the soil generators see.
     CaseInput caseInput();
     SoilContext soilContext();
-    enum class RangeTable { Stiffness, Loads };
-    RangeRow readTiebackRow();
-    void readRangeTable(RangeTable table, int count, const std::function<RangeRow(int)>& readRow);
 
     std::string runFilePath_;
     std::string versionText_ = std::string(12, ' ');

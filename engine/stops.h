@@ -12,7 +12,13 @@ struct CheckStop {};
 // A fatal condition of the soil generators: the run ends at once.
 struct FatalStop {};
 
-// Ends the current case with the message set off as an error line.
+// Ends the current case at a failed check with its message in the report.
+[[noreturn]] inline void checkStop(Report& report, const std::string& message) {
+    report.line(message);
+    throw CheckStop{};
+}
+
+// The same with the message set off as an error line.
 [[noreturn]] inline void errorStop(Report& report, const std::string& message) {
     report.errorLine(message);
     throw CheckStop{};
