@@ -1,6 +1,7 @@
 // Reading, checking and echo of one analysis case.
 #include <cmath>
 
+#include "engine/curve_loader.h"
 #include "engine/earth_pressure_reader.h"
 #include "engine/engine_run.h"
 #include "engine/fortran_format.h"
@@ -305,7 +306,7 @@ void EngineRun::readCase() {
     SoilContext soil = soilContext();
     readEarthPressure(input, generators, soil);
     checkBeyondEnd(input);
-    loadCurves();
+    curves_ = loadCurves(input, generators, soil);
     readMomentEICurves(input);
 }
 

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/engine_run.h"
+#include "engine/curve_loader.h"
 #include "engine/fortran_format.h"
 #include "engine/scratch_files.h"
+#include "engine/stops.h"
 
 namespace torven {
 
@@ -16,44 +17,23 @@ using scratch::kCurveFile;
 constexpr int kSidePoints = scratch::kCurveSidePoints;
 constexpr int kGeneratedPoints = 2 * kSidePoints - 1;
 
-}  // namespace
-
-void EngineRun::loadCurves() {
-    curves_.clear();
-    const ControlRecord& c = case_.control;
-    const bool generated = c.kpy == 2;
-    if (c.nPYCurves > 0) {
-        report_->sectionBox("     INPUTTED  SOIL RESISTANCE (P-Y) CURVES");
-        if (c.nPYCurves > kMaxCurves) checkStop(kTooMuchData);
-        if (!generated) plot_->beginCurveBlock(c.units, c.nPYCurves);
-        int previousContd = 0;
-        for (int i = 0; i < c.nPYCurves; ++i) readUserCurve(generated, previousContd);
-    }
-    if (generated) {
-        readGeneratedCurves();
-    } else if (c.nPYCurves == 0) {
-        plot_->beginCurveBlock(c.units, 0);
-    }
-    plot_->endCurveBlock();
-}
-
-void EngineRun::readUserCurve(bool withGenerated, int& previousContd) {
-    ListReader& in = *reader_;
-    const double h = wall_.h();
+void readUserCurve(CaseInput& input, bool withGenerated, int& previousContd, std::vector<PYCurve>& curves) {
+    ListReader& in = input.in;
+    const double h = input.wall.h();
     in.beginRecord();
     UserCurve user;
     user.station = in.readInt("P-Y CURVE STATION");
     const int points = in.readInt("NO OF P-Y CURVE POINTS");
     user.pMultiplier = in.readReal("P-MULTIPLIER");
     user.yMultiplier = in.readReal("Y-MULTIPLIER");
-    if (points < 0) checkStop("     ERROR -- THE NUMBER OF POINTS OF A P-Y CURVE CANNOT BE NEGATIVE");
-    checkRangeStations(*report_, wall_, user.station, user.station);
+    if (points < 0) checkStop(input.report, "     ERROR -- THE NUMBER OF POINTS OF A P-Y CURVE CANNOT BE NEGATIVE");
+    checkRangeStations(input.report, input.wall, user.station, user.station);
 
     PYCurve curve;
     curve.fromIndex = curve.toIndex = WallModel::index(user.station);
-    curve.contd = withGenerated ? 0 : (user.station * h < case_.wall.freeHeight ? 0 : 1);
+    curve.contd = withGenerated ? 0 : (user.station * h < input.caseData.wall.freeHeight ? 0 : 1);
 
-    Report& r = *report_;
+    Report& r = input.report;
     r.line();
     r.line("     FROM TO CONTD      P-MULTIPLIER  Y-MULTIPLIER'      POINTS");
     r.line();
@@ -70,10 +50,10 @@ void EngineRun::readUserCurve(bool withGenerated, int& previousContd) {
     line += fmt::X(5) + fmt::E(user.pMultiplier, 14, 3) + fmt::E(user.yMultiplier, 14, 3);
     line += form == 1 ? fmt::X(8) + fmt::I(points, 4) : fmt::X(10) + fmt::I(points, 3);
     r.line(line);
-    if (!withGenerated) plot_->writeCurveHeader(user.station * h, points, false);
+    if (!withGenerated) input.plot.writeCurveHeader(user.station * h, points, false);
 
     r.line(fmt::X(18) + "    Y    " + fmt::X(12) + "   P    ");
-    r.line(fmt::X(21) + labels_.length3 + fmt::X(16) + labels_.force3 + "/" + labels_.length2);
+    r.line(fmt::X(21) + input.labels.length3 + fmt::X(16) + input.labels.force3 + "/" + input.labels.length2);
     r.line(fmt::X(18) + "---------" + fmt::X(12) + "--------");
     for (int j = 0; j < points; ++j) {
         in.beginRecord();
@@ -84,38 +64,39 @@ void EngineRun::readUserCurve(bool withGenerated, int& previousContd) {
         const double y = point.y * user.yMultiplier;
         const double p = point.p * user.pMultiplier;
         r.line(fmt::X(17) + fmt::E(y, 10, 3) + fmt::X(10) + fmt::E(p, 10, 3));
-        if (!withGenerated) plot_->writeCurvePoint(y, p);
+        if (!withGenerated) input.plot.writeCurvePoint(y, p);
         curve.y.push_back(y);
         curve.p.push_back(p * h);
     }
     for (std::size_t j = 1; j < curve.y.size(); ++j) {
         if (!(curve.y[j] > curve.y[j - 1])) {
-            errorStop("     ERROR -- P-Y CURVE AT STATION " + std::to_string(user.station) +
-                      ": DEFLECTIONS MUST BE IN ASCENDING ORDER");
+            errorStop(input.report, "     ERROR -- P-Y CURVE AT STATION " + std::to_string(user.station) +
+                                        ": DEFLECTIONS MUST BE IN ASCENDING ORDER");
         }
     }
-    case_.userCurves.push_back(user);
-    curves_.push_back(std::move(curve));
+    input.caseData.userCurves.push_back(user);
+    curves.push_back(std::move(curve));
 }
 
-void EngineRun::readGeneratedCurves() {
-    SoilContext soil = soilContext();
+void readGeneratedCurves(CaseInput& input, const Generators& generators, SoilContext& soil,
+                         std::vector<PYCurve>& curves) {
     generators.pyCurves(soil);
     std::ifstream file(kCurveFile, std::ios::binary);
     if (!file) {
-        errorStop("     ERROR -- THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE OPENED");
+        errorStop(input.report, "     ERROR -- THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE OPENED");
     }
-    const ControlRecord& c = case_.control;
-    const double h = wall_.h();
+    const ControlRecord& c = input.caseData.control;
+    const double h = input.wall.h();
     ListReader in(file);
     try {
         in.beginRecord();
         const int count = in.readInt("NO OF P-Y CURVES");
-        if (count > kMaxCurves) checkStop(kTooMuchData);
+        if (count > kMaxCurves) checkStop(input.report, kTooMuchData);
         if (count < c.nPYCurves) {
-            errorStop("     ERROR -- " + std::string(kCurveFile) + " HOLDS FEWER CURVES THAN THE USER CURVES");
+            errorStop(input.report,
+                      "     ERROR -- " + std::string(kCurveFile) + " HOLDS FEWER CURVES THAN THE USER CURVES");
         }
-        plot_->beginCurveBlock(c.units, count);
+        input.plot.beginCurveBlock(c.units, count);
         const bool userFirst = c.nPYCurves > 0;
         for (int i = 0; i < count; ++i) {
             in.beginRecord();
@@ -129,10 +110,10 @@ void EngineRun::readGeneratedCurves() {
                     in.readReal("P");
                     in.readReal("Y");
                 }
-                PYCurve& curve = curves_[i];
-                const UserCurve& user = case_.userCurves[i];
-                plot_->writeCurveHeader(user.station * h, static_cast<int>(user.points.size()), false);
-                for (const CurvePoint& point : user.points) plot_->writeCurvePoint(point.y, point.p);
+                PYCurve& curve = curves[i];
+                const UserCurve& user = input.caseData.userCurves[i];
+                input.plot.writeCurveHeader(user.station * h, static_cast<int>(user.points.size()), false);
+                for (const CurvePoint& point : user.points) input.plot.writeCurvePoint(point.y, point.p);
                 curve.y.clear();
                 curve.p.clear();
                 for (const CurvePoint& point : user.points) {
@@ -151,8 +132,8 @@ void EngineRun::readGeneratedCurves() {
                 rowsY[j] = in.readReal("Y");
             }
             const double station = std::round(depth / h);
-            if (!(std::fabs(station) < 1e9)) checkStop("     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END");
-            checkRangeStations(*report_, wall_, static_cast<int>(station), static_cast<int>(station));
+            if (!(std::fabs(station) < 1e9)) checkStop(input.report, "     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END");
+            checkRangeStations(input.report, input.wall, static_cast<int>(station), static_cast<int>(station));
             PYCurve curve;
             curve.fromIndex = curve.toIndex = WallModel::index(static_cast<int>(station));
             curve.contd = 1;
@@ -166,16 +147,38 @@ void EngineRun::readGeneratedCurves() {
                 curve.y.push_back(rowsY[k - 16 - 1]);
                 curve.p.push_back(-rowsP[k - 16 - 1]);
             }
-            plot_->writeCurveHeader(depth, kGeneratedPoints, !userFirst);
+            input.plot.writeCurveHeader(depth, kGeneratedPoints, !userFirst);
             for (int k = 0; k < kGeneratedPoints; ++k) {
-                plot_->writeCurvePoint(curve.y[k], curve.p[k]);
+                input.plot.writeCurvePoint(curve.y[k], curve.p[k]);
                 curve.p[k] *= h;
             }
-            curves_.push_back(std::move(curve));
+            curves.push_back(std::move(curve));
         }
     } catch (const InputError& e) {
-        errorStop("     ERROR -- " + std::string(kCurveFile) + ": " + e.what());
+        errorStop(input.report, "     ERROR -- " + std::string(kCurveFile) + ": " + e.what());
     }
+}
+
+}  // namespace
+
+std::vector<PYCurve> loadCurves(CaseInput& input, const Generators& generators, SoilContext& soil) {
+    std::vector<PYCurve> curves;
+    const ControlRecord& c = input.caseData.control;
+    const bool generated = c.kpy == 2;
+    if (c.nPYCurves > 0) {
+        input.report.sectionBox("     INPUTTED  SOIL RESISTANCE (P-Y) CURVES");
+        if (c.nPYCurves > kMaxCurves) checkStop(input.report, kTooMuchData);
+        if (!generated) input.plot.beginCurveBlock(c.units, c.nPYCurves);
+        int previousContd = 0;
+        for (int i = 0; i < c.nPYCurves; ++i) readUserCurve(input, generated, previousContd, curves);
+    }
+    if (generated) {
+        readGeneratedCurves(input, generators, soil, curves);
+    } else if (c.nPYCurves == 0) {
+        input.plot.beginCurveBlock(c.units, 0);
+    }
+    input.plot.endCurveBlock();
+    return curves;
 }
 
 }  // namespace torven

@@ -56,9 +56,6 @@ private:
 
     // Reading and echo of one case (after the title and control record).
     void readCase();
-    void loadCurves();
-    void readUserCurve(bool withGenerated, int& previousContd);
-    void readGeneratedCurves();
     void iterate();
     void writeResults(int iter, bool offCurves, const SolveCounts& counts, const Imbalance& balance);
     void writeTiebackResults();
