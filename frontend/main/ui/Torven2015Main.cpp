@@ -1,5 +1,6 @@
 // Torven2015: the desktop program. One optional argument names a data file.
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TORVEN 2015"));
     QApplication::setOrganizationName(QStringLiteral("Velmor"));
+    // The installed desktop entry and icon (packaging/) name the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("torven"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("torven")));
     const QStringList arguments = QApplication::arguments();
     try {
         torven::ui::MainFormSetup setup;
