@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/fortran_format.h"
+#include "engine/iteration.h"
 
 namespace torven {
 
@@ -136,8 +137,10 @@ void EngineRun::caseLoop() {
         for (;;) {
             startCase();
             readCase();
-            iterate();
-            writeTiebackResults();
+            writeCaseTitleLine();
+            CaseInput input = caseInput();
+            lastResults_ = iterate(input, curves_, monitor_);
+            writeTiebackResults(input);
             reader_->beginRecord();
             longTermCode_ = reader_->readInt("END-OF-CASE CODE");
             if (longTermCode_ == case_.control.numStages) longTermCode_ = 0;

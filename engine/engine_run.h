@@ -56,9 +56,6 @@ private:
 
     // Reading and echo of one case (after the title and control record).
     void readCase();
-    void iterate();
-    void writeResults(int iter, bool offCurves, const SolveCounts& counts, const Imbalance& balance);
-    void writeTiebackResults();
 
     // The parts of the run that reading a case and the soil generators see.
     CaseInput caseInput();

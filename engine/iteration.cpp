@@ -2,26 +2,68 @@
 // loop of moment-dependent stiffness, the monitor file and the results table.
 #include <cmath>
 
-#include "engine/curve_table.h"
-#include "engine/engine_run.h"
+#include "engine/iteration.h"
 #include "engine/fortran_format.h"
+#include "engine/stops.h"
 
 namespace torven {
 
 namespace {
 constexpr int kIterationLimit = 100;
 constexpr int kMonitorStations = 5;
+
+std::vector<StationResult> writeResults(CaseInput& input, int iter, bool offCurves, const SolveCounts& counts,
+                                        const Imbalance& balance) {
+    Report& r = input.report;
+    r.emptyLines(2);
+    r.line("     RESULTS -- ITERATION" + fmt::I(iter, 3));
+    r.line("     --------------------");
+    if (offCurves) {
+        r.line();
+        r.line("     ***** DEFLECTION OFF Q - W CURVES *****");
+    }
+    if (counts.exceeded > 0) {
+        r.line();
+        r.line("     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***" + fmt::I(counts.exceeded, 4) +
+               "  *** STATIONS *****");
+    }
+    if (counts.notClosed > 0) {
+        r.line();
+        r.line("     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED'TOLERANCE *****");
+    }
+    const UnitLabels& u = input.labels;
+    if (!balance.balanced) {
+        r.errorLine("     ERROR -- THE RESULTS BELOW ARE NOT IN EQUILIBRIUM AND MUST NOT BE USED");
+        r.line("     OUT-OF-BALANCE FORCE" + fmt::E(balance.force, 11, 3) + u.force4 + " AND MOMENT" +
+               fmt::E(balance.moment, 11, 3) + " " + u.force3 + "-" + u.length2 + ", FOR LOADS AND SPRING FORCES OF" +
+               fmt::E(balance.loads, 11, 3) + u.force4);
+    }
+    r.line();
+    r.line("   STA I      X         DEFL.       SLOPE      MOMENT      SHEAR    NET REACT/STA    EI");
+    r.line(fmt::X(12) + u.length3 + fmt::X(9) + u.length3 + fmt::X(19) + u.force3 + "-" + u.length2 + fmt::X(7) +
+           u.force4 + fmt::X(8) + u.force4 + fmt::X(7) + u.force3 + "-" + u.length2 + "**" + "2");
+    r.line("   ------    ----        ----       -----      ------      ------    ---------    ----------");
+
+    std::vector<StationResult> results = input.wall.stationResults();
+    // Element i is station i - 1; the table shows stations 0 .. N.
+    for (int s = 0; s <= input.wall.n(); ++s) {
+        const StationResult& v = results[s + 1];
+        std::string line = fmt::X(2) + fmt::I(s, 4) + fmt::X(2) + fmt::E(v.depth, 10, 3);
+        for (double x : {v.deflection, v.slope, v.moment, v.shear, v.netReaction, v.ei}) line += fmt::E(x, 12, 3);
+        r.line(line);
+    }
+    return {results.begin() + 1, results.end()};
+}
+
 }  // namespace
 
-void EngineRun::iterate() {
-    WallModel& w = wall_;
-    const WallRecord& rec = case_.wall;
+std::vector<StationResult> iterate(CaseInput& input, const std::vector<PYCurve>& curves, std::ostream& monitor) {
+    WallModel& w = input.wall;
+    const WallRecord& rec = input.caseData.wall;
     std::fill(w.W.begin(), w.W.end(), 0.0);
     w.updateEI();
     std::vector<double> wOld = w.W;
-
-    writeCaseTitleLine();
-    monitor_ << "\n\n\n" << fmt::X(5) << "ITERATION MONITOR DATA\n" << fmt::X(5) << std::string(22, '-') << '\n';
+    monitor << "\n\n\n" << fmt::X(5) << "ITERATION MONITOR DATA\n" << fmt::X(5) << std::string(22, '-') << '\n';
 
     const int first = WallModel::index(-1);
     const int last = WallModel::index(w.n() + 1);
@@ -35,21 +77,21 @@ void EngineRun::iterate() {
             w.Sw[k] = w.S[k];
         }
         offCurves = false;
-        if (addSoilContributions(curves_, w, offCurves) == SoilLoadStatus::NotInOrder)
-            checkStop(kStationsNotInOrder);
+        if (addSoilContributions(curves, w, offCurves) == SoilLoadStatus::NotInOrder)
+            checkStop(input.report, kStationsNotInOrder);
         counts = w.solve(rec.maxDeflection, rec.deflTolerance);
         if (counts.nonFinite > 0) {
-            errorStop("     ERROR STOP -- THE DEFLECTIONS OF ITERATION" + fmt::I(iter, 3) +
-                      " ARE NOT FINITE NUMBERS: CHECK THE INCREMENT LENGTH, STIFFNESS AND LOADS");
+            errorStop(input.report, "     ERROR STOP -- THE DEFLECTIONS OF ITERATION" + fmt::I(iter, 3) +
+                                        " ARE NOT FINITE NUMBERS: CHECK THE INCREMENT LENGTH, STIFFNESS AND LOADS");
         }
 
-        monitor_ << fmt::X(3) << fmt::I(iter, 4) << fmt::X(7) << (offCurves ? "YES" + fmt::X(6) : "NO" + fmt::X(7))
-                 << fmt::I(counts.notClosed, 4) << fmt::X(2);
+        monitor << fmt::X(3) << fmt::I(iter, 4) << fmt::X(7) << (offCurves ? "YES" + fmt::X(6) : "NO" + fmt::X(7))
+                << fmt::I(counts.notClosed, 4) << fmt::X(2);
         for (int s = 1; s <= kMonitorStations; ++s) {
             const double value = w.hasStation(s) ? w.W[WallModel::index(s)] : 0.0;
-            monitor_ << fmt::E(value, 10, 3);
+            monitor << fmt::E(value, 10, 3);
         }
-        monitor_ << '\n';
+        monitor << '\n';
 
         if (counts.exceeded > 0 || counts.notClosed > 0) {
             if (counts.exceeded > 0) {
@@ -58,7 +100,7 @@ void EngineRun::iterate() {
             }
             continue;
         }
-        if (case_.control.nMEI == 0) {
+        if (input.caseData.control.nMEI == 0) {
             left = true;
             break;
         }
@@ -76,55 +118,14 @@ void EngineRun::iterate() {
     }
     if (!left) iter = kIterationLimit;
 
-    writeResults(iter, offCurves, counts, w.imbalance());
+    return writeResults(input, iter, offCurves, counts, w.imbalance());
 }
 
-void EngineRun::writeResults(int iter, bool offCurves, const SolveCounts& counts, const Imbalance& balance) {
-    Report& r = *report_;
-    r.emptyLines(2);
-    r.line("     RESULTS -- ITERATION" + fmt::I(iter, 3));
-    r.line("     --------------------");
-    if (offCurves) {
-        r.line();
-        r.line("     ***** DEFLECTION OFF Q - W CURVES *****");
-    }
-    if (counts.exceeded > 0) {
-        r.line();
-        r.line("     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***" + fmt::I(counts.exceeded, 4) +
-               "  *** STATIONS *****");
-    }
-    if (counts.notClosed > 0) {
-        r.line();
-        r.line("     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED'TOLERANCE *****");
-    }
-    const UnitLabels& u = labels_;
-    if (!balance.balanced) {
-        r.errorLine("     ERROR -- THE RESULTS BELOW ARE NOT IN EQUILIBRIUM AND MUST NOT BE USED");
-        r.line("     OUT-OF-BALANCE FORCE" + fmt::E(balance.force, 11, 3) + u.force4 + " AND MOMENT" +
-               fmt::E(balance.moment, 11, 3) + " " + u.force3 + "-" + u.length2 + ", FOR LOADS AND SPRING FORCES OF" +
-               fmt::E(balance.loads, 11, 3) + u.force4);
-    }
-    r.line();
-    r.line("   STA I      X         DEFL.       SLOPE      MOMENT      SHEAR    NET REACT/STA    EI");
-    r.line(fmt::X(12) + u.length3 + fmt::X(9) + u.length3 + fmt::X(19) + u.force3 + "-" + u.length2 + fmt::X(7) +
-           u.force4 + fmt::X(8) + u.force4 + fmt::X(7) + u.force3 + "-" + u.length2 + "**" + "2");
-    r.line("   ------    ----        ----       -----      ------      ------    ---------    ----------");
-
-    std::vector<StationResult> results = wall_.stationResults();
-    // Element i is station i - 1; the table shows stations 0 .. N.
-    for (int s = 0; s <= wall_.n(); ++s) {
-        const StationResult& v = results[s + 1];
-        std::string line = fmt::X(2) + fmt::I(s, 4) + fmt::X(2) + fmt::E(v.depth, 10, 3);
-        for (double x : {v.deflection, v.slope, v.moment, v.shear, v.netReaction, v.ei}) line += fmt::E(x, 12, 3);
-        r.line(line);
-    }
-    lastResults_.assign(results.begin() + 1, results.end());
-}
-
-void EngineRun::writeTiebackResults() {
-    if (case_.tiebacks.empty()) return;
-    Report& r = *report_;
-    const UnitLabels& u = labels_;
+void writeTiebackResults(CaseInput& input) {
+    const CaseData& data = input.caseData;
+    if (data.tiebacks.empty()) return;
+    Report& r = input.report;
+    const UnitLabels& u = input.labels;
     r.emptyLines(2);
     r.line("     TIE BACK RESULTS");
     r.line("     ----------------");
@@ -133,12 +134,12 @@ void EngineRun::writeTiebackResults() {
     r.line(fmt::X(21) + u.length3 + fmt::X(12) + u.force3 + fmt::X(15) + u.force4 + fmt::X(15) + u.force4);
     r.line("   -----  -----    --------     --------------   --------------   --------------");
     int number = 0;
-    for (const Tieback& tie : case_.tiebacks) {
+    for (const Tieback& tie : data.tiebacks) {
         ++number;
-        const double w = wall_.W[WallModel::index(tie.station)];
+        const double w = input.wall.W[WallModel::index(tie.station)];
         const double horizontal = tie.load - w * tie.spring;
         const double along = horizontal / std::cos(tie.angleRad);
-        const double perAnchor = along * tie.spacingConverted / case_.wall.widthActive;
+        const double perAnchor = along * tie.spacingConverted / data.wall.widthActive;
         r.line(fmt::X(1) + fmt::I(number, 5) + fmt::X(2) + fmt::I(tie.station, 5) + fmt::X(2) +
                fmt::E(tie.depthConverted, 12, 3) + fmt::X(2) + fmt::E(horizontal, 15, 4) + fmt::X(2) +
                fmt::E(along, 15, 4) + fmt::X(2) + fmt::E(perAnchor, 15, 4));
