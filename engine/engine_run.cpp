@@ -109,10 +109,6 @@ bool EngineRun::openFiles() {
     return true;
 }
 
-void EngineRun::checkStop(const std::string& message) { torven::checkStop(*report_, message); }
-
-void EngineRun::errorStop(const std::string& message) { torven::errorStop(*report_, message); }
-
 CaseInput EngineRun::caseInput() {
     return {.in = *reader_,
             .report = *report_,

@@ -1,6 +1,9 @@
 #pragma once
 // One call of the engine: the run file, the file set and the loop over the
 // analysis cases. All state of a call lives here, so calls are independent.
+// The sections of a case are free functions on the narrow views the run
+// hands them: CaseInput (case_reader, earth_pressure_reader, curve_loader,
+// iteration) and SoilContext (the soil generators).
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -38,11 +41,6 @@ public:
     // State of the current case, for the tests.
     const CaseData& currentCase() const { return case_; }
     WallModel& wall() { return wall_; }
-
-    // Ends the current case at a failed check with its message in the report.
-    [[noreturn]] void checkStop(const std::string& message);
-    // The same with the message set off as an error line (Report::errorLine).
-    [[noreturn]] void errorStop(const std::string& message);
 
 private:
     bool readRunFile();
