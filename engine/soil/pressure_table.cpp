@@ -130,7 +130,9 @@ std::vector<PressureRow> apparentPressureRows(const PressureTable& table, const 
     } else {
         c = 2.0 * (h - s.last) / 3.0;
         b = h - a - c;
-        peak = k::kApparentPressureFactor * table.activeForce / (h - (c + a) / 3.0);
+        // The trapezoid's area is p*(H - (a + c)/2): dividing by it makes the
+        // diagram carry 1.3*PA as with one support (FHWA, Sabatini et al. 1999).
+        peak = k::kApparentPressureFactor * table.activeForce / (h - (c + a) / 2.0);
     }
     const int kH = table.lastAboveDredge;
     std::vector<PressureRow> out = {table.rows[0]};

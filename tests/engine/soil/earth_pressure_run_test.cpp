@@ -180,8 +180,9 @@ TEST_F(GeneratedPressure, TrapezoidalDiagramForOneAndForSeveralSupports) {
     const DiagramCase cases[] = {
         // a = 40, b = 80, c = 120; peak 1.3 x 600 x 3 / 480 = 4.875.
         {"one tieback at 60", {"5" + noLoad}, {{20, 2.4375}, {40, 4.875}, {80, 4.875}, {120, 4.875}, {180, 2.4375}}},
-        // a = 40, c = 40, b = 160; peak 1.3 x 600 / (240 - 80 / 3) = 3.65625.
-        {"tiebacks at 60 and 180", {"5" + noLoad, "15" + noLoad}, {{20, 1.828125}, {100, 3.65625}, {220, 1.828125}}},
+        // a = 40, c = 40, b = 160; the trapezoid carries 1.3 x 600 = 780 as with one
+        // support: peak 780 / (240 - 80 / 2) = 3.9.
+        {"tiebacks at 60 and 180", {"5" + noLoad, "15" + noLoad}, {{20, 1.95}, {100, 3.9}, {220, 1.95}}},
     };
     for (const DiagramCase& c : cases) {
         SoilCase s = drySand();
