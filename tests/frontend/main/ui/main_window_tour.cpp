@@ -9,24 +9,15 @@
 #include <QTest>
 
 #include "frontend/main/ui/main_form_fixture.h"
+#include "frontend/main/ui/tour_shots.h"
 
-namespace {
-
-void Shot(const QString& file) {
-    QTest::qWait(300);
-    QApplication::primaryScreen()->grabWindow(0).save(file);
-}
-
-}  // namespace
+using torven::test::Shot;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tour");
-    QDir().mkpath(out);
     torven::test::MainFormFixture f;
-    f.form->setGeometry(0, 0, 1280, 780);
-    f.form->show();
-    QTest::qWaitForWindowExposed(f.form.get());
+    const QString out = torven::test::StartTour(argc, argv, QStringLiteral("tour"), f);
+    if (out.isEmpty()) return 1;
 
     // Each menu of the menu bar, opened where the user would see it.
     for (QAction* entry : f.form->menuBar()->actions()) {

@@ -14,6 +14,7 @@
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/main/ui/TDlgStaged.h"
 #include "frontend/main/ui/main_form_fixture.h"
+#include "frontend/main/ui/tour_shots.h"
 #include "frontend/tables/TGridTable.h"
 #include "frontend/tables/ui/TTableForm.h"
 #include "frontend/tables/ui/TableGrid.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-void Shot(const QString& file) {
-    QTest::qWait(300);
-    QApplication::primaryScreen()->grabWindow(0).save(file);
-}
+using torven::test::Shot;
 
 // The button of an open dialog or window with this caption.
 void Click(const QString& caption) {
