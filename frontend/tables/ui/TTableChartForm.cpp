@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QChartView>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -29,7 +30,8 @@ namespace torven::ui {
 namespace {
 
 constexpr int kChartWidth = 420;
-constexpr int kChartHeight = 260;
+// Tall enough for the vertical axis title of a curve table beside its plot.
+constexpr int kChartHeight = 300;
 
 QCategoryAxis* MakeAxis(const tables::ChartAxis& axis) {
     auto* result = new QCategoryAxis();
@@ -56,7 +58,12 @@ TTableChartForm::TTableChartForm(tables::TGridTableChart& table, TableWindowHost
     if (ShowsChart()) {
         chartView_ = new QChartView(this);
         chartView_->setRenderHint(QPainter::Antialiasing);
-        chartView_->chart()->legend()->hide();
+        QChart* chart = chartView_->chart();
+        chart->legend()->hide();
+        // The frame's own margins would take room from the plot and cut the axis titles.
+        chart->setMargins(QMargins(4, 10, 14, 4));
+        chart->layout()->setContentsMargins(0, 0, 0, 0);
+        chart->setBackgroundRoundness(0);
         chartView_->setFocusPolicy(Qt::NoFocus);
     }
     if (table.GetDataFromFile()) {
