@@ -73,6 +73,14 @@ void ScaleAxis(long double lo, long double hi, ChartAxis& axis) {
     axis.format = ChooseAxisFormat(axis.min, axis.max);
 }
 
+void WidenStep(ChartAxis& axis) {
+    if (!(axis.step > 0)) return;
+    axis.step = RoundStep(axis.step * 1.01L);
+    axis.min = std::floor(axis.min / axis.step + 1e-9L) * axis.step;
+    axis.max = std::ceil(axis.max / axis.step - 1e-9L) * axis.step;
+    axis.format = ChooseAxisFormat(axis.min, axis.max);
+}
+
 CurveChartData BuildCurveChart(const TGridTableChart& table) {
     CurveChartData chart;
     const GraphicParameters& graphic = table.Graphic();

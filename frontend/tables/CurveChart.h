@@ -40,6 +40,10 @@ AxisFormat ChooseAxisFormat(long double min, long double max);
 // A range from lo to hi in round steps.
 void ScaleAxis(long double lo, long double hi, ChartAxis& axis);
 
+// The next larger round step over the same range: fewer, wider-spaced
+// ticks, for labels too wide for their place.
+void WidenStep(ChartAxis& axis);
+
 CurveChartData BuildCurveChart(const TGridTableChart& table);
 
 }  // namespace torven::tables

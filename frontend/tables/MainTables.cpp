@@ -40,6 +40,11 @@ TableSet LoadMainTables(const std::filesystem::path& directory) {
                                   (curve ? "curve table " : "grid table ") + std::string(name));
         }
     }
+    // The long-term layers are mostly the short-term ones with drained
+    // strengths: the user starts from a copy and edits what changes.
+    tables.Table("LongSoil").OfferRowsOf(tables.Table("NewSoil"), "Co&py Short-Term Soil Layers",
+                                         "Do you want to replace the long-term soil layers with a copy of the "
+                                         "short-term soil layers?");
     return tables;
 }
 

@@ -45,6 +45,18 @@ public:
     const std::string& HelpPicture() const { return helpPicture_; }
     void SetHelpPicture(std::string picture) { helpPicture_ = std::move(picture); }
 
+    // A table whose rows the edit window offers to copy into this one: the
+    // command's caption and the question asked before the rows are replaced.
+    struct CopyOffer {
+        const TGridTable* source = nullptr;
+        std::string caption;
+        std::string question;
+    };
+    const CopyOffer& RowsOffer() const { return copyOffer_; }
+    void OfferRowsOf(const TGridTable& source, std::string caption, std::string question) {
+        copyOffer_ = {&source, std::move(caption), std::move(question)};
+    }
+
     // Set while a definition is read.
     bool Loading() const { return loading_; }
     void SetLoading(bool loading) { loading_ = loading; }
@@ -129,6 +141,7 @@ private:
     std::string topLeft_;
     bool hardwiredButton_ = false;
     std::string helpPicture_;
+    CopyOffer copyOffer_;
     bool loading_ = false;
 
     int rowCount_ = 0;

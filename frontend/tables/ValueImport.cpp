@@ -58,28 +58,31 @@ ImportResult ImportValueLines(TGridTable& table, const std::vector<std::string>&
         }
         ++result.accepted;
     }
-    if (result.accepted > 0) {
-        while (table.RowCount() > result.accepted) {
-            const int before = table.RowCount();
-            table.DeleteRowGroup(result.accepted);
-            if (table.RowCount() == before) break;  // held at its minimum rows
-        }
+    if (result.accepted == 0) {
+        result.error = "No values were read: no line holds " + std::to_string(columns) +
+                       " numbers (one for each column, separated by blanks, TABs or commas).";
+        return result;
+    }
+    while (table.RowCount() > result.accepted) {
+        const int before = table.RowCount();
+        table.DeleteRowGroup(result.accepted);
+        if (table.RowCount() == before) break;  // held at its minimum rows
     }
     return result;
 }
 
-std::vector<std::string> ClipboardLines(std::string_view text) {
+std::vector<std::string> TextLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t cr = text.find('\r', start);
-        if (cr == std::string_view::npos) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
             lines.emplace_back(text.substr(start));
             break;
         }
-        lines.emplace_back(text.substr(start, cr - start));
-        start = cr + 1;
-        if (start < text.size() && text[start] == '\n') ++start;
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
     return lines;
 }
@@ -95,8 +98,11 @@ ImportResult ReadValuesFromFile(TGridTable& table, const std::filesystem::path& 
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) return cannotRead(errno != 0 ? errno : ENOENT);
+    // getline breaks at LF only; lines of a file with CR breaks split further.
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+    for (std::string line; std::getline(in, line);) {
+        for (std::string& part : TextLines(line)) lines.push_back(std::move(part));
+    }
     if (in.bad()) return cannotRead(errno != 0 ? errno : EIO);
     return ImportValueLines(table, lines);
 }

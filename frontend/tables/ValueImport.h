@@ -18,15 +18,16 @@ std::vector<long double> ParseNumbers(std::string_view line);
 
 struct ImportResult {
     int accepted = 0;   // lines that became rows
-    std::string error;  // a cell's message, when a value was refused
+    std::string error;  // a cell's message, or why no line was read
 };
 
 // Lines holding exactly one number per visible column fill the rows from the
 // top, adding rows as needed up to MaxRows; rows after the last one filled go.
+// When no line fits, the table stays as it was and error says so.
 ImportResult ImportValueLines(TGridTable& table, const std::vector<std::string>& lines);
 
-// Clipboard text split at carriage returns (CR LF is one break).
-std::vector<std::string> ClipboardLines(std::string_view text);
+// Text split at line breaks: LF, CR or CR LF, whichever the text uses.
+std::vector<std::string> TextLines(std::string_view text);
 
 // The lines of a text file; error names the file when it cannot be read.
 ImportResult ReadValuesFromFile(TGridTable& table, const std::filesystem::path& file);

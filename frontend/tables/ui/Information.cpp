@@ -12,6 +12,11 @@ InformationPresenter& Presenter() {
     return presenter;
 }
 
+QuestionPresenter& Questioner() {
+    static QuestionPresenter presenter;
+    return presenter;
+}
+
 int& GuardDepth() {
     static int depth = 0;
     return depth;
@@ -27,6 +32,14 @@ void ShowInformation(QWidget* parent, const QString& text) {
         return;
     }
     QMessageBox::information(parent, QStringLiteral("Information"), text, QMessageBox::Ok);
+}
+
+void SetQuestionPresenter(QuestionPresenter presenter) { Questioner() = std::move(presenter); }
+
+bool AskYesNo(QWidget* parent, const QString& question) {
+    if (Questioner()) return Questioner()(parent, question);
+    return QMessageBox::question(parent, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool EntryMessageShowing() { return GuardDepth() > 0; }

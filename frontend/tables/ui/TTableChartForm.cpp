@@ -3,9 +3,6 @@
 #include <filesystem>
 
 #include <QApplication>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QGraphicsLayout>
 #include <QChartView>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -14,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -22,6 +18,7 @@
 #include "frontend/tables/CurveChart.h"
 #include "frontend/tables/TGridTableChart.h"
 #include "frontend/tables/ValueImport.h"
+#include "frontend/tables/ui/CurveChartDrawing.h"
 #include "frontend/tables/ui/Information.h"
 #include "frontend/tables/ui/TableGrid.h"
 
@@ -33,24 +30,6 @@ constexpr int kChartWidth = 420;
 // Tall enough for the vertical axis title of a curve table beside its plot.
 constexpr int kChartHeight = 300;
 
-QCategoryAxis* MakeAxis(const tables::ChartAxis& axis) {
-    auto* result = new QCategoryAxis();
-    result->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    result->setRange(static_cast<qreal>(axis.min), static_cast<qreal>(axis.max));
-    result->setStartValue(static_cast<qreal>(axis.min));
-    QStringList used;
-    for (const long double tick : axis.Ticks()) {
-        const QString label = QString::fromStdString(axis.Label(tick));
-        if (used.contains(label)) continue;  // labels name the ticks
-        used << label;
-        result->append(label, static_cast<qreal>(tick));
-    }
-    result->setTitleText(QString::fromStdString(axis.title));
-    result->setReverse(axis.inverted);
-    result->setGridLineVisible(true);
-    return result;
-}
-
 }  // namespace
 
 TTableChartForm::TTableChartForm(tables::TGridTableChart& table, TableWindowHost* host, bool modal, QWidget* parent)
@@ -60,9 +39,6 @@ TTableChartForm::TTableChartForm(tables::TGridTableChart& table, TableWindowHost
         chartView_->setRenderHint(QPainter::Antialiasing);
         QChart* chart = chartView_->chart();
         chart->legend()->hide();
-        // The frame's own margins would take room from the plot and cut the axis titles.
-        chart->setMargins(QMargins(4, 10, 14, 4));
-        chart->layout()->setContentsMargins(0, 0, 0, 0);
         chart->setBackgroundRoundness(0);
         chartView_->setFocusPolicy(Qt::NoFocus);
     }
@@ -140,26 +116,9 @@ void TTableChartForm::Refreshed() { UpdateChart(); }
 void TTableChartForm::UpdateChart() {
     const tables::TGridTableChart* table = ChartTable();
     if (chartView_ == nullptr || table == nullptr) return;
-    const tables::CurveChartData data = tables::BuildCurveChart(*table);
-    QChart* chart = chartView_->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    auto* series = new QLineSeries();
-    QPen pen = series->pen();
-    pen.setWidth(2);
-    series->setPen(pen);
-    series->setPointsVisible(false);
-    for (const auto& [x, y] : data.points) series->append(static_cast<qreal>(x), static_cast<qreal>(y));
-    chart->addSeries(series);
-    QCategoryAxis* xAxis = MakeAxis(data.x);
-    QCategoryAxis* yAxis = MakeAxis(data.y);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    series->attachAxis(xAxis);
-    series->attachAxis(yAxis);
+    // Laid out at the size it is shown at.
+    chartView_->chart()->resize(chartView_->size());
+    DrawCurveChart(*chartView_->chart(), tables::BuildCurveChart(*table));
 }
 
 void TTableChartForm::UpdateFileButtons() {
@@ -169,41 +128,30 @@ void TTableChartForm::UpdateFileButtons() {
     readButton_->setEnabled(exists);
 }
 
-void TTableChartForm::Imported(int accepted, const std::string& error) {
+void TTableChartForm::Import(const std::function<tables::ImportResult(tables::TGridTableChart&)>& import) {
     tables::TGridTableChart* table = ChartTable();
     if (table == nullptr) return;
-    if (accepted > 0) table->SetModified(true);
-    RefreshGrid();
-    if (!error.empty()) ShowInformation(this, QString::fromStdString(error));
+    tables::ImportResult result;
+    ChangeRows([&] { result = import(*table); });
+    if (result.accepted > 0) table->SetModified(true);
+    if (!result.error.empty()) ShowInformation(this, QString::fromStdString(result.error));
 }
 
 void TTableChartForm::ReadValuesFromFile() {
-    tables::TGridTableChart* table = ChartTable();
-    if (table == nullptr || fileName_ == nullptr || !CommitCell()) return;
+    if (ChartTable() == nullptr || fileName_ == nullptr || !CommitCell()) return;
     const std::filesystem::path file = fileName_->text().toStdString();
-    try {
-        const tables::ImportResult result = tables::ReadValuesFromFile(*table, file);
-        Imported(result.accepted, result.error);
-    } catch (const std::exception& error) {
-        Imported(0, error.what());
-    }
+    Import([&](tables::TGridTableChart& table) { return tables::ReadValuesFromFile(table, file); });
 }
 
 void TTableChartForm::PasteValues() {
-    tables::TGridTableChart* table = ChartTable();
-    if (table == nullptr || !CommitCell()) return;
+    if (ChartTable() == nullptr || !CommitCell()) return;
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     if (mime == nullptr || !mime->hasText()) {
         ShowInformation(this, QStringLiteral("There is no text on the Clipboard"));
         return;
     }
-    try {
-        const tables::ImportResult result =
-            tables::ImportValueLines(*table, tables::ClipboardLines(mime->text().toStdString()));
-        Imported(result.accepted, result.error);
-    } catch (const std::exception& error) {
-        Imported(0, error.what());
-    }
+    const std::string text = mime->text().toStdString();
+    Import([&](tables::TGridTableChart& table) { return tables::ImportValueLines(table, tables::TextLines(text)); });
 }
 
 void TTableChartForm::BrowseClick() {

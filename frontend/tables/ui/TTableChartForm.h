@@ -1,8 +1,9 @@
 #pragma once
 // The edit window of a curve table: the curve as a line chart above the
 // grid, and import of the rows from a text file or the clipboard.
-#include <string>
+#include <functional>
 
+#include "frontend/tables/ValueImport.h"
 #include "frontend/tables/ui/TTableForm.h"
 
 class QChartView;
@@ -50,7 +51,9 @@ private:
     bool ShowsChart() const;
     tables::TGridTableChart* ChartTable() const;
     void UpdateFileButtons();
-    void Imported(int accepted, const std::string& error);
+    // Runs an import into the table: the new rows come into view, and a
+    // refused value or a text without values is named.
+    void Import(const std::function<tables::ImportResult(tables::TGridTableChart&)>& import);
 
     QChartView* chartView_ = nullptr;
     QLabel* fileLabel_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 #include "frontend/tables/TEnumColumn.h"
 #include "frontend/tables/TGridTable.h"
 #include "frontend/tables/TTableColumn.h"
+#include "frontend/tables/TableCopy.h"
 #include "frontend/tables/ui/HelpPictures.h"
 #include "frontend/tables/ui/Information.h"
 #include "frontend/tables/ui/QtTextMetrics.h"
@@ -82,14 +85,17 @@ TTableForm::TTableForm(tables::TGridTable& table, TableWindowHost* host, bool mo
         return true;
     });
     connect(grid_, &TableGrid::EnterPressed, this, &TTableForm::MoveOnEnter);
+    connect(grid_, &TableGrid::EscapePressed, this, &TTableForm::RestoreCell);
     topLeft_->setText(Q(table.TopLeft()));
     topLeft_->setAlignment(Qt::AlignCenter);
     topLeft_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The commands store the current cell themselves; they take no focus, so
     // a click on them does not leave the cell half-way.
-    for (QPushButton* button : {addButton_, insertButton_, deleteButton_}) button->setFocusPolicy(Qt::NoFocus);
+    if (!table.RowsOffer().caption.empty()) copyButton_ = new QPushButton(Q(table.RowsOffer().caption), this);
+    for (QPushButton* button : RowButtons()) button->setFocusPolicy(Qt::NoFocus);
     connect(addButton_, &QPushButton::clicked, this, &TTableForm::AddRowClick);
+    if (copyButton_ != nullptr) connect(copyButton_, &QPushButton::clicked, this, &TTableForm::CopyRowsClick);
     connect(insertButton_, &QPushButton::clicked, this, &TTableForm::InsertRowClick);
     connect(deleteButton_, &QPushButton::clicked, this, &TTableForm::DeleteRowClick);
 
@@ -185,8 +191,8 @@ void TTableForm::RefreshGrid() {
 
     const bool rowCommands = table.MinRows() != table.MaxRows();
     for (QPushButton* button : {addButton_, insertButton_, deleteButton_}) button->setVisible(rowCommands);
-    addButton_->setEnabled(rows != table.MaxRows());
-    insertButton_->setEnabled(rows != table.MaxRows());
+    addButton_->setEnabled(!AtMaxRows());
+    insertButton_->setEnabled(!AtMaxRows());
     deleteButton_->setEnabled(table.MinRows() < rows);
     ArrangeWindow();
     Refreshed();
@@ -294,16 +300,16 @@ QSize TTableForm::Place(const tables::GridMetrics& metrics, const tables::GridFi
     int x = m;
     const int buttonsTop = grid_->geometry().bottom() + 1 + m;
     int buttonHeight = 0;
-    for (QPushButton* button : {addButton_, insertButton_, deleteButton_}) {
+    for (QPushButton* button : RowButtons()) {
+        if (button->isHidden()) continue;
         const QSize size = button->sizeHint();
         button->setGeometry(x, buttonsTop, size.width(), size.height());
         x += size.width() + m;
         buttonHeight = size.height();
     }
     // Everything but the grid: it never gets narrower than this.
-    int otherWidth = 0;
-    if (!deleteButton_->isHidden()) otherWidth = deleteButton_->geometry().right() + 1 + m;
-    int top = buttonsTop + (!addButton_->isHidden() ? buttonHeight + m : 0);
+    int otherWidth = buttonHeight > 0 ? x : 0;
+    int top = buttonsTop + (buttonHeight > 0 ? buttonHeight + m : 0);
     top = ArrangeExtras(top);
     otherWidth = std::max(otherWidth, ExtraWidth());
     if (!comments_->isHidden()) {
@@ -415,6 +421,16 @@ void TTableForm::MoveOnEnter() {
     grid_->setCurrentCell(row, column);
 }
 
+void TTableForm::RestoreCell() {
+    if (table_ == nullptr) return;
+    grid_->Delegate().Discard();
+    const int row = grid_->currentRow();
+    const int column = grid_->currentColumn();
+    if (!IsDataCell(row, column) || table_->VisibleColumn(column).UsesControls()) return;
+    if (QTableWidgetItem* item = grid_->item(row, column)) ShowCell(*item, Q(table_->VisibleColumn(column).GetText(row)));
+    grid_->setFocus();
+}
+
 void TTableForm::OpenNested(int column, int row) {
     if (table_ == nullptr || !IsDataCell(row, column)) return;
     try {
@@ -441,57 +457,73 @@ void TTableForm::ChoiceChosen(int column, int row, int choice) {
     UpdateControls(row);
 }
 
-void TTableForm::AddRowClick() { RowCommand(false, &TTableForm::AddRows); }
-void TTableForm::InsertRowClick() { RowCommand(true, &TTableForm::InsertRows); }
-void TTableForm::DeleteRowClick() { RowCommand(true, &TTableForm::DeleteRows); }
+void TTableForm::AddRowClick() {
+    if (RowCommand(false, [this](int) {
+            if (!AtMaxRows()) table_->AddRowGroup();
+        })) {
+        grid_->scrollToBottom();
+    }
+}
 
-void TTableForm::RowCommand(bool needsDataRow, void (TTableForm::*command)(int row)) {
-    if (table_ == nullptr || !CommitCell()) return;
+void TTableForm::InsertRowClick() {
+    RowCommand(true, [this](int row) {
+        if (!AtMaxRows()) table_->InsertRowGroup(row);
+    });
+}
+
+void TTableForm::DeleteRowClick() {
+    RowCommand(true, [this](int row) {
+        if (table_->RowCount() > table_->MinRows()) table_->DeleteRowGroup(row);
+    });
+}
+
+bool TTableForm::AtMaxRows() const {
+    return table_ != nullptr && table_->MaxRows() > 0 && table_->RowCount() >= table_->MaxRows();
+}
+
+bool TTableForm::RowCommand(bool needsDataRow, const std::function<void(int row)>& command) {
+    if (table_ == nullptr || !CommitCell()) return false;
     const int row = grid_->currentRow();
     if (needsDataRow && (row < 0 || row >= table_->RowCount())) {
         ShowInformation(this, QString::fromLatin1(kRowNotValid));
-        return;
+        return false;
     }
+    table_->SetModified(true);
+    return ChangeRows([&] { command(row); });
+}
+
+bool TTableForm::ChangeRows(const std::function<void()>& change) {
+    if (table_ == nullptr) return false;
+    const bool allShown = shownRows_ == table_->RowCount();
+    bool done = true;
     holdNotifications_ = true;
     try {
-        (this->*command)(row);
+        change();
     } catch (const std::exception& error) {
         ShowInformation(this, QString::fromStdString(error.what()));
+        done = false;
     }
     holdNotifications_ = false;
-    RefreshGrid();
-}
-
-void TTableForm::GrowShownRows() {
-    // A window the user made taller than the usual rows keeps its rows.
-    if (shownRows_ == table_->RowCount()) {
-        shownRows_ = std::max(shownRows_, std::min(shownRows_ + table_->RowGroup(), MaxShownRows()));
+    // New rows come into view while all rows were shown; a window the user
+    // made taller than the usual rows keeps its rows.
+    if (table_ != nullptr && allShown) {
+        shownRows_ = std::max(shownRows_, std::min(table_->RowCount(), MaxShownRows()));
     }
-}
-
-void TTableForm::AddRows(int) {
-    tables::TGridTable& table = *table_;
-    if (table.MaxRows() > 0 && table.RowCount() >= table.MaxRows()) return;
-    GrowShownRows();
-    table.AddRowGroup();
-    table.SetModified(true);
     RefreshGrid();
-    grid_->scrollToBottom();
+    return done;
 }
 
-void TTableForm::InsertRows(int row) {
-    tables::TGridTable& table = *table_;
-    if (table.MaxRows() > 0 && table.RowCount() >= table.MaxRows()) return;
-    table.SetModified(true);
-    GrowShownRows();
-    table.InsertRowGroup(row);
+void TTableForm::CopyRowsClick() {
+    if (table_ == nullptr || !CommitCell()) return;
+    const tables::TGridTable::CopyOffer offer = table_->RowsOffer();
+    if (offer.source == nullptr || !AskYesNo(this, Q(offer.question))) return;
+    if (ChangeRows([&] { tables::CopyTableValues(*offer.source, *table_); })) table_->SetModified(true);
 }
 
-void TTableForm::DeleteRows(int row) {
-    tables::TGridTable& table = *table_;
-    if (table.RowCount() <= table.MinRows()) return;
-    table.SetModified(true);
-    table.DeleteRowGroup(row);
+std::vector<QPushButton*> TTableForm::RowButtons() const {
+    std::vector<QPushButton*> buttons{addButton_, insertButton_, deleteButton_};
+    if (copyButton_ != nullptr) buttons.push_back(copyButton_);
+    return buttons;
 }
 
 void TTableForm::CellChanged(int column, int row) {

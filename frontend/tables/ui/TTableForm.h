@@ -2,7 +2,11 @@
 // The edit window of a grid table: header captions, numbered rows, in-cell
 // choice lists and nested-table buttons, row commands, the comment text and
 // help picture. Typed text becomes cell values through the table's columns;
-// a rejected text keeps the cursor in its cell.
+// a rejected text keeps the cursor in its cell until it is corrected or
+// Escape puts the stored value back.
+#include <functional>
+#include <vector>
+
 #include <QPointer>
 
 #include "frontend/tables/GridSizing.h"
@@ -49,11 +53,16 @@ public:
     void AddRowClick();
     void InsertRowClick();
     void DeleteRowClick();
+    // Replaces the rows by those of the table the window offers to copy
+    // (the long-term soil layers from the short-term ones), after asking.
+    void CopyRowsClick();
 
     TableGrid& Grid() const { return *grid_; }
     QPushButton& AddButton() const { return *addButton_; }
     QPushButton& InsertButton() const { return *insertButton_; }
     QPushButton& DeleteButton() const { return *deleteButton_; }
+    // The copy command, for a table that offers one.
+    QPushButton* CopyButton() const { return copyButton_; }
     int ShownRows() const { return shownRows_; }
     int ShownColumns() const { return shownColumns_; }
     // The client size the window arranged itself for.
@@ -85,6 +94,10 @@ protected:
     // Called at the end of RefreshGrid.
     virtual void Refreshed() {}
     int Margin() const { return margin_; }
+    // Changes the table's rows with its notifications held, then shows the
+    // new rows as Add Row does and rebuilds the grid once. Errors are shown;
+    // false after one.
+    bool ChangeRows(const std::function<void()>& change);
 
     void Deactivated() override;
     void closeEvent(QCloseEvent* event) override;
@@ -97,15 +110,17 @@ private:
     void RewriteCells();
     bool IsDataCell(int row, int column) const;
     void MoveOnEnter();
+    // Escape: the cell shows its stored value again, typed text is dropped.
+    void RestoreCell();
     void OpenNested(int column, int row);
     void ChoiceChosen(int column, int row, int choice);
-    // A row command after the current cell is stored; errors are shown.
-    void RowCommand(bool needsDataRow, void (TTableForm::*command)(int row));
-    // A new row group comes into view while all rows are shown.
-    void GrowShownRows();
-    void AddRows(int row);
-    void InsertRows(int row);
-    void DeleteRows(int row);
+    // A row command on the current row after the current cell is stored;
+    // false when it could not run or failed (the error is shown).
+    bool RowCommand(bool needsDataRow, const std::function<void(int row)>& command);
+    // Add Row and Insert Row have nothing left to do.
+    bool AtMaxRows() const;
+    // The buttons below the grid, left to right.
+    std::vector<QPushButton*> RowButtons() const;
     void Unbind();
     void FocusChanged(QWidget* old, QWidget* now);
     int HeaderRows() const;
@@ -143,6 +158,7 @@ private:
     QPushButton* addButton_;
     QPushButton* insertButton_;
     QPushButton* deleteButton_;
+    QPushButton* copyButton_ = nullptr;
     QLabel* comments_;
     QLabel* picture_;
     QTimer* fitTimer_;

@@ -1,7 +1,9 @@
 #include "frontend/tables/ui/TableGrid.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace torven::ui {
 
@@ -43,12 +45,31 @@ void CellEditorDelegate::Discard() {
     editor_ = nullptr;
 }
 
+bool CellEditorDelegate::LeavesCell(const QKeyEvent& key) const {
+    const auto* line = qobject_cast<const QLineEdit*>(editor_.data());
+    if (line == nullptr || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || line->hasSelectedText()) {
+        return false;
+    }
+    return (key.key() == Qt::Key_Left && line->cursorPosition() == 0) ||
+           (key.key() == Qt::Key_Right && line->cursorPosition() == line->text().size());
+}
+
 bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress && object == editor_) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Flush();
             emit EnterPressed();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            emit EscapePressed();
+            return true;
+        }
+        // The grid moves on as it does for Up and Down, through its leave gate.
+        if (LeavesCell(*keyEvent) && parent() != nullptr) {
+            QCoreApplication::sendEvent(parent(), event);
             return true;
         }
     }
@@ -64,6 +85,7 @@ TableGrid::TableGrid(QWidget* parent) : QTableWidget(parent), delegate_(new Cell
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     connect(delegate_, &CellEditorDelegate::EnterPressed, this, &TableGrid::EnterPressed);
+    connect(delegate_, &CellEditorDelegate::EscapePressed, this, &TableGrid::EscapePressed);
 }
 
 bool TableGrid::Gated(const QModelIndex& from, const QModelIndex& to) const {
@@ -80,6 +102,11 @@ bool TableGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 void TableGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit EnterPressed();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        emit EscapePressed();
         event->accept();
         return;
     }

@@ -1,12 +1,16 @@
 #pragma once
 // The spreadsheet of a table edit window. Every change of the current cell
 // first asks the window whether the cell may be left, so a rejected entry
-// keeps the cursor; Enter is handed to the window to move on.
+// keeps the cursor; Enter is handed to the window to move on, Escape to put
+// the stored value back. Left and Right leave a cell being typed in when
+// the caret is at the start or end of its text, as in a spreadsheet.
 #include <functional>
 
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+
+class QKeyEvent;
 
 namespace torven::ui {
 
@@ -28,9 +32,14 @@ public:
 
 signals:
     void EnterPressed();
+    void EscapePressed();
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    // Left at the start or Right at the end of the text, nothing selected.
+    bool LeavesCell(const QKeyEvent& key) const;
 
 private:
     mutable QPointer<QWidget> editor_;
@@ -52,6 +61,7 @@ public:
 
 signals:
     void EnterPressed();
+    void EscapePressed();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

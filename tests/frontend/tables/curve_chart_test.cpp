@@ -29,6 +29,21 @@ TEST(AxisFormat, LargeOrTinyEndsAreScientific) {
     EXPECT_EQ(ChooseAxisFormat(0.0001L, 1), AxisFormat::Grouped);
 }
 
+TEST(AxisTicks, AWiderStepKeepsTheRangeWithFewerTicks) {
+    ChartAxis axis;
+    ScaleAxis(-12345.6L, 98765.4L, axis);
+    ASSERT_EQ(axis.step, 25000);
+    ASSERT_EQ(axis.Ticks().size(), 6u);
+    const std::pair<long double, std::size_t> widened[] = {{50000, 4}, {100000, 3}};
+    for (const auto& [step, ticks] : widened) {
+        WidenStep(axis);
+        EXPECT_EQ(axis.step, step);
+        EXPECT_LE(axis.min, -12345.6L);
+        EXPECT_GE(axis.max, 98765.4L);
+        EXPECT_EQ(axis.Ticks().size(), ticks) << static_cast<double>(step);
+    }
+}
+
 class CurveChartTest : public test::MainTablesTest {
 protected:
     TGridTableChart& curve = tables.Chart("PYCurve2");

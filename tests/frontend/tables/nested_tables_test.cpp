@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "frontend/tables/TGridTableChart.h"
 #include "frontend/tables/TTableColumn.h"
+#include "frontend/tables/TableCopy.h"
 #include "frontend/tables/TableRegistry.h"
 #include "main_tables_fixture.h"
 #include "table_fixture.h"
@@ -120,6 +122,34 @@ TEST_F(MainTablesTest, ModifiedFlagsCoverNestedTables) {
     soil.SetModified(false);
     EXPECT_FALSE(soil.Cell(kParameters, 1).GetTable().IsModified());
     EXPECT_FALSE(soil.IsModified());
+}
+
+TEST_F(MainTablesTest, ACopyOfTheSoilLayersTakesTheirUnitsAndStandsApart) {
+    TGridTable& shortTerm = tables.Table("NewSoil");
+    TGridTable& longTerm = tables.Table("LongSoil");
+    longTerm.SetRowCount(3);
+    shortTerm.SetRowCount(1);
+    shortTerm.SetTableUnits(2);
+    shortTerm.Cell(kType, 0).SetInt(kSand);
+    shortTerm.Cell(kParameters, 0).GetTable().Cell(1, 0).SetFloat(32);
+    shortTerm.Cell(kBottom, 0).SetFloat(3);  // m
+
+    CopyTableValues(shortTerm, longTerm);
+    ASSERT_EQ(longTerm.RowCount(), 1);
+    EXPECT_EQ(longTerm.UnitSystem(), 2);
+    EXPECT_EQ(longTerm.Cell(kBottom, 0).GetFloat(), 3);
+    TGridTable& sand = longTerm.Cell(kParameters, 0).GetTable();
+    EXPECT_EQ(sand.Caption(), "Sand");
+    EXPECT_EQ(sand.UnitSystem(), 2);
+    EXPECT_EQ(sand.Cell(1, 0).GetFloat(), 32);
+    // The copy is the long-term table's own.
+    sand.Cell(1, 0).SetFloat(28);
+    EXPECT_EQ(shortTerm.Cell(kParameters, 0).GetTable().Cell(1, 0).GetFloat(), 32);
+
+    // Tables of other columns are refused before anything changes.
+    EXPECT_THROW(CopyTableValues(tables.Table("DistLoad"), longTerm), std::invalid_argument);
+    EXPECT_EQ(longTerm.RowCount(), 1);
+    EXPECT_EQ(longTerm.UnitSystem(), 2);
 }
 
 TEST_F(MainTablesTest, CurveSetsHoldNestedCurveTablesThatDrawLikeTheirTemplate) {

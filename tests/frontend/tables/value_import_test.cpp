@@ -45,9 +45,13 @@ TEST(ValueImport, AcceptedLinesFillRowsAndTheRestGo) {
     EXPECT_EQ(table->RowCount(), 1);
     EXPECT_EQ(table->Cell(1, 0).GetFloat(), 0.2L);
 
-    // Nothing accepted: the table stays as it was.
-    EXPECT_EQ(ImportValueLines(*table, {"no numbers here"}).accepted, 0);
+    // Nothing accepted: the table stays as it was, and the user is told why.
+    const ImportResult none = ImportValueLines(*table, {"no numbers here", "1 2 3"});
+    EXPECT_EQ(none.accepted, 0);
+    EXPECT_EQ(none.error, "No values were read: no line holds 2 numbers (one for each column, separated by "
+                          "blanks, TABs or commas).");
     EXPECT_EQ(table->RowCount(), 1);
+    EXPECT_EQ(table->Cell(1, 0).GetFloat(), 0.2L);
 }
 
 TEST(ValueImport, StopsAtMaxRows) {
@@ -57,9 +61,16 @@ TEST(ValueImport, StopsAtMaxRows) {
     EXPECT_EQ(table->RowCount(), 2);
 }
 
-TEST(ValueImport, ClipboardLinesBreakAtCarriageReturns) {
-    EXPECT_EQ(ClipboardLines("1\t2\r\n3\t4\r5\t6"), (std::vector<std::string>{"1\t2", "3\t4", "5\t6"}));
-    EXPECT_TRUE(ClipboardLines("").empty());
+TEST(ValueImport, TextLinesBreakAtLfCrAndCrLf) {
+    using Lines = std::vector<std::string>;
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"7\t70\n8\t80\n9\t90\n", {"7\t70", "8\t80", "9\t90"}},
+        {"1\t2\r\n3\t4\r5\t6", {"1\t2", "3\t4", "5\t6"}},
+        {"1 2\n\n3 4", {"1 2", "", "3 4"}},
+        {"1 2\n\r3 4", {"1 2", "", "3 4"}},
+        {"", {}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(TextLines(text), lines) << text;
 }
 
 TEST(ValueImport, AMissingFileIsNamed) {

@@ -1,9 +1,11 @@
 #include <fstream>
 
 #include <QCategoryAxis>
+#include <QHeaderView>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -59,13 +61,18 @@ protected:
 TEST_F(ChartFormTest, FileImportsOf20And12And3Lines) {
     TTableChartForm& form = Open();
     EXPECT_FALSE(form.ReadButton().isEnabled());
-    for (const auto& [lines, rows] : {std::pair{20, 17}, {12, 12}, {3, 3}}) {
-        form.FileNameEdit().setText(QString::fromStdString(WriteFile("curve.txt", Lines(lines, "\n"))));
+    struct Case {
+        int lines;
+        const char* lineBreak;
+        int rows;
+    };
+    for (const Case& c : {Case{20, "\n", 17}, {12, "\r\n", 12}, {3, "\r", 3}}) {
+        form.FileNameEdit().setText(QString::fromStdString(WriteFile("curve.txt", Lines(c.lines, c.lineBreak))));
         ASSERT_TRUE(form.ReadButton().isEnabled());
         form.ReadButton().click();
-        EXPECT_EQ(curve.RowCount(), rows) << lines;
-        EXPECT_EQ(form.Grid().rowCount(), rows);
-        EXPECT_EQ(curve.Cell(1, rows - 1).GetFloat(), -10 * (rows - 1));
+        EXPECT_EQ(curve.RowCount(), c.rows) << c.lines;
+        EXPECT_EQ(form.Grid().rowCount(), c.rows);
+        EXPECT_EQ(curve.Cell(1, c.rows - 1).GetFloat(), -10 * (c.rows - 1));
     }
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(curve.IsModified());
@@ -74,20 +81,53 @@ TEST_F(ChartFormTest, FileImportsOf20And12And3Lines) {
     EXPECT_EQ(series->count(), 3);
 }
 
-TEST_F(ChartFormTest, ClipboardImportsOf20And12And3Lines) {
+TEST_F(ChartFormTest, ClipboardImportsWithEachKindOfLineBreak) {
     TTableChartForm& form = Open();
-    for (const auto& [lines, rows] : {std::pair{20, 17}, {12, 12}, {3, 3}}) {
-        QString text = QString::fromStdString(Lines(lines, "\r\n"));
-        text.chop(2);  // the last line without a break
+    struct Case {
+        int lines;
+        QString lineBreak;
+        int rows;
+    };
+    for (const Case& c : {Case{20, "\r\n", 17}, {12, "\n", 12}, {4, "\r", 4}, {3, "\n", 3}}) {
+        QString text = QString::fromStdString(Lines(c.lines, c.lineBreak.toLatin1().constData()));
+        if (c.lines != 3) text.chop(c.lineBreak.size());  // the last line without a break
         QApplication::clipboard()->setText(text);
-        form.PasteButton().click();
-        EXPECT_EQ(curve.RowCount(), rows) << lines;
-        EXPECT_EQ(curve.Cell(0, rows - 1).GetFloat(), rows - 1);
+        QTest::mouseClick(&form.PasteButton(), Qt::LeftButton);
+        EXPECT_EQ(curve.RowCount(), c.rows) << c.lines;
+        EXPECT_EQ(curve.Cell(0, c.rows - 1).GetFloat(), c.rows - 1);
     }
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Nothing to read: the user is told, and the table stays.
+    QApplication::clipboard()->setText("Deflection\tResistance\n7 70 700\n");
+    QTest::mouseClick(&form.PasteButton(), Qt::LeftButton);
     QApplication::clipboard()->clear();
-    form.PasteValues();
-    EXPECT_EQ(messages, QStringList{"There is no text on the Clipboard"});
+    QTest::mouseClick(&form.PasteButton(), Qt::LeftButton);
+    EXPECT_EQ(messages, (QStringList{"No values were read: no line holds 2 numbers (one for each column, separated "
+                                     "by blanks, TABs or commas).",
+                                     "There is no text on the Clipboard"}));
     EXPECT_EQ(curve.RowCount(), 3);
+    EXPECT_EQ(curve.Cell(1, 2).GetFloat(), -20);
+}
+
+TEST_F(ChartFormTest, ImportedRowsComeIntoViewAsAddedRowsDo) {
+    TTableChartForm& form = Open();
+    ASSERT_EQ(form.ShownRows(), 2);
+    struct Case {
+        int lines;
+        int shownRows;  // at most 5 beside the chart
+    };
+    for (const Case& c : {Case{9, 5}, {4, 4}, {17, 5}, {3, 3}}) {
+        form.FileNameEdit().setText(QString::fromStdString(WriteFile("curve.txt", Lines(c.lines, "\n"))));
+        QTest::mouseClick(&form.ReadButton(), Qt::LeftButton);
+        ASSERT_EQ(curve.RowCount(), c.lines);
+        EXPECT_EQ(form.ShownRows(), c.shownRows) << c.lines;
+        const int rowHeight = form.Grid().verticalHeader()->defaultSectionSize();
+        EXPECT_EQ(form.Grid().viewport()->height(), c.shownRows * rowHeight);
+        // At its limit nothing more can be added.
+        EXPECT_EQ(form.AddButton().isEnabled(), c.lines < curve.MaxRows());
+        EXPECT_EQ(form.InsertButton().isEnabled(), c.lines < curve.MaxRows());
+    }
 }
 
 TEST_F(ChartFormTest, AnUnreadableFileIsNamedAndChangesNothing) {
@@ -126,6 +166,31 @@ TEST_F(ChartFormTest, ChartTitlesRangesAndFormats) {
     EXPECT_DOUBLE_EQ(y->max(), 110);
     EXPECT_TRUE(x->categoriesLabels().front().contains('E')) << x->categoriesLabels().front().toStdString();
     EXPECT_FALSE(y->categoriesLabels().front().contains('E'));
+}
+
+TEST_F(ChartFormTest, EveryAxisLabelIsShownWhole) {
+    const std::pair<long double, long double> ends[] = {{0.0001L, 0.0008L}, {0, 1.5e6L}, {-12345.6L, 98765.4L}};
+    for (const auto& [first, last] : ends) {
+        curve.Cell(0, 0).SetFloat(first);
+        curve.Cell(0, 1).SetFloat(last);
+        curve.Cell(1, 1).SetFloat(last);
+        TTableChartForm& form = Open();
+        Settle();  // the axes of earlier drawings leave the scene
+        QChartView& view = *form.Chart();
+        const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+        int labels = 0;
+        for (QGraphicsItem* item : view.scene()->items()) {
+            const auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+            if (label == nullptr || !label->isVisible() || label->toPlainText().isEmpty()) continue;
+            ++labels;
+            EXPECT_FALSE(label->toPlainText().endsWith("...")) << label->toPlainText().toStdString();
+            EXPECT_TRUE(shown.contains(label->sceneBoundingRect()))
+                << label->toPlainText().toStdString() << " of the chart up to " << static_cast<double>(last);
+        }
+        EXPECT_GT(labels, 4);
+        curve.CloseEditor();
+        Settle();
+    }
 }
 
 TEST_F(ChartFormTest, CurveSetsShowNoChartAndNoImport) {

@@ -1,5 +1,6 @@
 #pragma once
-// Widgets under test: messages are recorded instead of shown, and typing
+// Widgets under test: messages and questions are recorded instead of shown
+// (questions get answerYes), and typing
 // goes to whatever has the focus, as it would for the user.
 #include <gtest/gtest.h>
 
@@ -17,8 +18,15 @@ class GuiTest : public ::testing::Test {
 protected:
     GuiTest() {
         SetInformationPresenter([this](QWidget*, const QString& text) { messages << text; });
+        SetQuestionPresenter([this](QWidget*, const QString& question) {
+            questions << question;
+            return answerYes;
+        });
     }
-    ~GuiTest() override { SetInformationPresenter({}); }
+    ~GuiTest() override {
+        SetInformationPresenter({});
+        SetQuestionPresenter({});
+    }
 
     // Shown, active and with the focus where the user would find it.
     static void ShowActive(QWidget& window) {
@@ -41,6 +49,9 @@ protected:
     }
 
     QStringList messages;
+    // Yes/No questions asked, and the answer each gets.
+    QStringList questions;
+    bool answerYes = true;
 };
 
 }  // namespace torven::ui::test

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -38,6 +40,17 @@ protected:
         form.Grid().setFocus();
         Type(text);
         Press(key);
+    }
+    // A button by its mnemonic, as the user types it. The button shows
+    // itself pressed for a moment and clicks after that.
+    static void Alt(Qt::Key key) {
+        QWidget* window = QApplication::focusWidget()->window();
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        const auto pressed = [window] {
+            const auto buttons = window->findChildren<QPushButton*>();
+            return std::ranges::any_of(buttons, [](const QPushButton* b) { return b->isDown(); });
+        };
+        for (int wait = 0; wait < 100 && pressed(); ++wait) QTest::qWait(10);
     }
     static QString CellText(TTableForm& form, int row, int column) { return form.Grid().item(row, column)->text(); }
     static std::pair<int, int> Current(TTableForm& form) {
@@ -92,6 +105,62 @@ TEST_F(TableFormTest, IntegerCellMessages) {
     }
 }
 
+TEST_F(TableFormTest, LeftAndRightLeaveACellAtTheEndsOfItsText) {
+    struct Case {
+        std::string_view table;
+        int column;
+        QString typed;
+        std::vector<Qt::Key> keys;
+        int endColumn;
+    };
+    const Case cases[] = {
+        {"DistLoad", 1, "12", {Qt::Key_Left}, 1},                             // the caret moves within the text
+        {"DistLoad", 1, "12", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, 0},  // and leaves at its start
+        {"DistLoad", 0, "12", {Qt::Key_Right}, 1},                            // or at its end
+        {"DistLoad", 1, "12", {Qt::Key_Right}, 1},                            // the last column keeps it
+        {"PileSect", 3, "12", {Qt::Key_Home, Qt::Key_Left}, 1},               // over the column of choice lists
+    };
+    for (const Case& c : cases) {
+        TTableForm& form = Open(c.table);
+        form.Grid().setCurrentCell(0, c.column);
+        form.Grid().setFocus();
+        Type(c.typed);
+        for (const Qt::Key key : c.keys) Press(key);
+        EXPECT_EQ(Current(form), std::make_pair(0, c.endColumn)) << c.table << " " << c.keys.size();
+        if (c.endColumn != c.column) EXPECT_EQ(tables.Table(c.table).Cell(c.column, 0).GetText(), "12");
+        EXPECT_TRUE(form.close());
+        Settle();
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TableFormTest, EscapePutsTheStoredValueBackAfterATypo) {
+    tables::TGridTable& loads = tables.Table("DistLoad");
+    loads.SetRowCount(2);
+    loads.Cell(1, 0).SetFloat(5);
+    TTableForm& form = Open("DistLoad");
+
+    // Typed but not yet stored.
+    TypeInto(form, 0, 1, "7", Qt::Key_Escape);
+    EXPECT_EQ(CellText(form, 0, 1), "5");
+    EXPECT_EQ(loads.Cell(1, 0).GetFloat(), 5);
+
+    // Refused: the cell keeps the focus until Escape puts the value back.
+    TypeInto(form, 0, 1, "5x", Qt::Key_Down);
+    ASSERT_EQ(messages.size(), 1);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(Current(form), std::make_pair(0, 1));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(CellText(form, 0, 1), "5");
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Current(form), std::make_pair(0, 0));
+    EXPECT_EQ(loads.Cell(1, 0).GetFloat(), 5);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(messages.size(), 2);
+}
+
 TEST_F(TableFormTest, EnterMovesDownThenToTheNextColumn) {
     tables::TGridTable& table = tables.Table("PYMod");  // 2 rows of three reals
     TTableForm& form = Open("PYMod");
@@ -134,15 +203,24 @@ TEST_F(TableFormTest, RowCommandsAtTheirLimits) {
     TTableForm& form = Open("PileSect");
     EXPECT_TRUE(form.AddButton().isVisible());
     EXPECT_FALSE(form.DeleteButton().isEnabled());
-    form.DeleteRowClick();  // at its minimum: nothing happens
+    form.Grid().setFocus();
+    Alt(Qt::Key_D);  // at its minimum: nothing happens
     EXPECT_EQ(stiffness.RowCount(), 1);
-    for (int i = 0; i < 12; ++i) form.AddRowClick();
+    for (int i = 0; i < 12; ++i) Alt(i % 2 == 0 ? Qt::Key_A : Qt::Key_I);
     EXPECT_EQ(stiffness.RowCount(), 10);
     EXPECT_FALSE(form.AddButton().isEnabled());
     EXPECT_FALSE(form.InsertButton().isEnabled());
     EXPECT_TRUE(form.DeleteButton().isEnabled());
     EXPECT_EQ(form.Grid().rowCount(), 10);
     EXPECT_EQ(form.Grid().verticalHeaderItem(9)->text(), "10");
+    // Below the limit again, rows can be added again.
+    Alt(Qt::Key_D);
+    EXPECT_EQ(stiffness.RowCount(), 9);
+    EXPECT_TRUE(form.AddButton().isEnabled());
+    EXPECT_TRUE(form.InsertButton().isEnabled());
+    Alt(Qt::Key_A);
+    EXPECT_EQ(stiffness.RowCount(), 10);
+    EXPECT_FALSE(form.AddButton().isEnabled());
 
     // Without a current data row Insert and Delete say so and change nothing.
     form.Grid().SetRebuilding(true);
@@ -227,6 +305,57 @@ TEST_F(TableFormTest, ChangingASoilTypeClosesTheOpenParameterWindow) {
     EXPECT_EQ(clay.Caption(), "Clay");
     EXPECT_EQ(OpenWindow(clay), nullptr);
     EXPECT_EQ(qobject_cast<QPushButton*>(form.Grid().cellWidget(0, 2))->text(), "1: Clay");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TableFormTest, LongTermSoilLayersStartFromACopyOfTheShortTermOnes) {
+    constexpr int kType = 0, kBottom = 1, kParameters = 2, kSand = 4;
+    tables::TGridTable& shortTerm = tables.Table("NewSoil");
+    tables::TGridTable& longTerm = tables.Table("LongSoil");
+    shortTerm.SetRowCount(2);
+    shortTerm.Cell(kType, 0).SetInt(kSand);
+    shortTerm.Cell(kParameters, 0).GetTable().Cell(1, 0).SetFloat(32);  // friction angle
+    shortTerm.Cell(kBottom, 0).SetFloat(10);
+    shortTerm.Cell(kParameters, 1).GetTable().Cell(1, 1).SetFloat(500);  // cohesion at the bottom
+    shortTerm.Cell(kBottom, 1).SetFloat(30);
+
+    EXPECT_EQ(Open("NewSoil").CopyButton(), nullptr);
+    TTableForm& form = Open("LongSoil");
+    ASSERT_NE(form.CopyButton(), nullptr);
+    EXPECT_EQ(form.CopyButton()->text(), "Co&py Short-Term Soil Layers");
+    EXPECT_TRUE(form.CopyButton()->isVisible());
+    // Until the user asks, the long-term set is the one soft-clay row.
+    ASSERT_EQ(longTerm.RowCount(), 1);
+    EXPECT_EQ(longTerm.Cell(kParameters, 0).GetTable().Caption(), "Clay");
+
+    form.Grid().setFocus();
+    answerYes = false;
+    Alt(Qt::Key_P);
+    EXPECT_EQ(questions, QStringList{"Do you want to replace the long-term soil layers with a copy of the short-term "
+                                     "soil layers?"});
+    EXPECT_EQ(longTerm.RowCount(), 1);
+    EXPECT_EQ(longTerm.Cell(kType, 0).GetInt(), 1);
+
+    longTerm.SetModified(false);
+    answerYes = true;
+    Alt(Qt::Key_P);
+    ASSERT_EQ(longTerm.RowCount(), 2);
+    EXPECT_TRUE(longTerm.IsModified());
+    EXPECT_EQ(form.Grid().rowCount(), 2);
+    EXPECT_EQ(qobject_cast<QComboBox*>(form.Grid().cellWidget(0, kType))->currentText(), "Sand");
+    EXPECT_EQ(qobject_cast<QPushButton*>(form.Grid().cellWidget(0, kParameters))->text(), "1: Sand");
+    EXPECT_EQ(qobject_cast<QPushButton*>(form.Grid().cellWidget(1, kParameters))->text(), "2: Clay");
+    EXPECT_EQ(CellText(form, 1, kBottom), "30");
+    EXPECT_EQ(longTerm.Cell(kParameters, 0).GetTable().Cell(1, 0).GetFloat(), 32);
+    EXPECT_EQ(longTerm.Cell(kParameters, 1).GetTable().Cell(1, 1).GetFloat(), 500);
+
+    // The user edits what changes; the short-term layers stay as they were.
+    TypeInto(form, 0, kBottom, "12", Qt::Key_Return);
+    EXPECT_EQ(longTerm.Cell(kBottom, 0).GetFloat(), 12);
+    EXPECT_EQ(shortTerm.RowCount(), 2);
+    EXPECT_EQ(shortTerm.Cell(kType, 0).GetInt(), kSand);
+    EXPECT_EQ(shortTerm.Cell(kBottom, 0).GetFloat(), 10);
+    EXPECT_EQ(shortTerm.Cell(kParameters, 1).GetTable().Cell(1, 1).GetFloat(), 500);
     EXPECT_TRUE(messages.isEmpty());
 }
 
