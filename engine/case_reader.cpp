@@ -70,6 +70,8 @@ void readWallRecord(CaseInput& input) {
     if (w.numIncrements < 1 || !(w.incrementLength > 0.0)) {
         errorStop(input.report, "     ERROR -- THE NUMBER OF INCREMENTS AND THE INCREMENT LENGTH MUST BE POSITIVE");
     }
+    refuseNegative(input.report, "WALL RECORD", "FREE HEIGHT OF WALL", w.freeHeight);
+    refuseNegative(input.report, "WALL RECORD", "WIDTH OF WALL", w.widthActive);
     if (w.numIncrements > kMaxIncrements) {
         r.emptyLines(2);
         r.line(kTooMuchData);
@@ -163,9 +165,7 @@ void readRangeTable(CaseInput& input, RangeTable table, int count, const std::fu
         RangeRow row = readRow(i);
         checkRangeStations(input.report, input.wall, row.from, row.to);
         const std::string name = "STIFFNESS ROW" + fmt::I(i + 1, 3);
-        if (table == RangeTable::Stiffness && row.values.ei < 0.0) {
-            errorStop(input.report, "     ERROR -- " + name + ": EI MUST NOT BE NEGATIVE");
-        }
+        if (table == RangeTable::Stiffness) refuseNegative(input.report, name, "EI", row.values.ei);
         RangeForm form = RangeForm::Full;
         if (!distributor.add(row.from, row.to, row.contd, row.values, form))
             checkStop(input.report, kStationsNotInOrder);
@@ -260,9 +260,7 @@ void readMomentEICurves(CaseInput& input) {
             in.beginRecord();
             curve.moment.push_back(in.readReal("M-EI CURVE MOMENT"));
             curve.ei.push_back(in.readReal("M-EI CURVE EI"));
-            if (curve.ei.back() < 0.0) {
-                errorStop(input.report, "     ERROR -- M-EI CURVE" + fmt::I(i + 1, 3) + ": EI MUST NOT BE NEGATIVE");
-            }
+            refuseNegative(input.report, "M-EI CURVE" + fmt::I(i + 1, 3), "EI", curve.ei.back());
         }
         checkRangeStations(input.report, input.wall, curve.fromStation, curve.toStation);
         input.wall.meiCurves.push_back(std::move(curve));

@@ -179,7 +179,13 @@ void readEarthPressure(CaseInput& input, const Generators& generators, SoilConte
     const ControlRecord& c = data.control;
     const bool soilRecord = c.kep >= 2 || c.kpy == 2;
     if (c.kep == 1) readUserPressureTable(input);
-    if (soilRecord) readSoilRecord(input.in, data);
+    if (soilRecord) {
+        readSoilRecord(input.in, data);
+        const SoilWallRecord& wall = data.soil.wall;
+        refuseNegative(input.report, "SOIL RECORD", "FREE HEIGHT", wall.freeHeight);
+        refuseNegative(input.report, "SOIL RECORD", "WIDTH FOR EARTH PRESSURE", wall.widthActive);
+        refuseNegative(input.report, "SOIL RECORD", "WIDTH FOR P-Y CURVES", wall.widthPY);
+    }
     // Codes below 0 are no earth pressure, as 0 is.
     if (c.kep <= 0) {
         input.plot.writePressureBlock({});

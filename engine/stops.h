@@ -24,4 +24,10 @@ struct FatalStop {};
     throw CheckStop{};
 }
 
+// A length, width or stiffness below zero has no physical meaning and would
+// give a mirrored or empty answer: refused, naming the record and the item.
+inline void refuseNegative(Report& report, const std::string& record, const std::string& item, double value) {
+    if (value < 0.0) errorStop(report, "     ERROR -- " + record + ": " + item + " MUST NOT BE NEGATIVE");
+}
+
 }  // namespace torven

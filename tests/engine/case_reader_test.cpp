@@ -119,6 +119,23 @@ TEST_F(CaseReader, RefusedRows) {
         notInOrder);
     add("negative EI in the second stiffness row", [](CaseBuilder& b) { b.stiffness = {"0\t40\t1\t1E6", "10\t12\t1\t-1"}; },
         "     ERROR -- STIFFNESS ROW  2: EI MUST NOT BE NEGATIVE");
+    // A negative free height or width gave a converged, meaningless answer.
+    add("negative free height", [](CaseBuilder& b) { b.wall = "40 6\t10\t1E-5\t-120\t12"; },
+        "     ERROR -- WALL RECORD: FREE HEIGHT OF WALL MUST NOT BE NEGATIVE");
+    add("negative wall width", [](CaseBuilder& b) { b.wall = "40 6\t10\t1E-5\t120\t-12"; },
+        "     ERROR -- WALL RECORD: WIDTH OF WALL MUST NOT BE NEGATIVE");
+    const auto soilRecord = [](const char* wallLine) {
+        return [wallLine](CaseBuilder& b) {
+            b.kep = 2;
+            b.soil = {wallLine, "0 0 0 0 0 0", "0", "0"};
+        };
+    };
+    add("negative free height in the soil record", soilRecord("-120 12 24 0 0 1 1 0"),
+        "     ERROR -- SOIL RECORD: FREE HEIGHT MUST NOT BE NEGATIVE");
+    add("negative earth-pressure width", soilRecord("120 -12 24 0 0 1 1 0"),
+        "     ERROR -- SOIL RECORD: WIDTH FOR EARTH PRESSURE MUST NOT BE NEGATIVE");
+    add("negative p-y width", soilRecord("120 12 -24 0 0 1 1 0"),
+        "     ERROR -- SOIL RECORD: WIDTH FOR P-Y CURVES MUST NOT BE NEGATIVE");
     add("negative EI in an M-EI curve", [](CaseBuilder& b) {
         b.nMEI = 1;
         b.meiLines = {"0\t40\t2", "0\t1E9", "1E6\t-1E9"};
