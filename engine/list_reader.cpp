@@ -9,8 +9,28 @@ namespace {
 
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
 
+// Bytes that are not printable ASCII (a NUL byte, the zero bytes of UTF-16
+// text, control characters) are shown as their hexadecimal code in angle
+// brackets, so the report line stays whole and readable: "200<00>".
+std::string printable(const std::string& text) {
+    static const char* const digits = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            out += c;
+        } else {
+            out += '<';
+            out += digits[byte >> 4];
+            out += digits[byte & 0x0f];
+            out += '>';
+        }
+    }
+    return out;
+}
+
 std::string describe(const std::string& token) {
-    return token.size() > 20 ? "\"" + token.substr(0, 20) + "...\"" : "\"" + token + "\"";
+    return token.size() > 20 ? "\"" + printable(token.substr(0, 20)) + "...\"" : "\"" + printable(token) + "\"";
 }
 
 }  // namespace

@@ -196,9 +196,18 @@ TEST_F(RunSequence, ReadFailuresNameLineAndItem) {
     };
     std::string letter = simpleCase();
     letter.replace(letter.find("29000000"), 8, "29E6x");
+    // A NUL byte, or a number typed as UTF-16, used to cut the message short.
+    std::string nul = simpleCase();
+    nul.replace(nul.find("29000000"), 8, std::string("29E6\0", 5));
+    std::string utf16 = simpleCase();
+    utf16.replace(utf16.find("29000000"), 8, std::string("2\0" "9\0E\0" "6\0", 8));
     const std::string full = simpleCase();
     const std::vector<Case> cases = {
         {"letter for a number", letter, "     INPUT ERROR -- LINE 4: FLEXURAL RIGIDITY MUST BE A NUMBER, FOUND \"29E6x\""},
+        {"NUL byte in a number", nul,
+         "     INPUT ERROR -- LINE 4: FLEXURAL RIGIDITY MUST BE A NUMBER, FOUND \"29E6<00>\""},
+        {"UTF-16 number", utf16,
+         "     INPUT ERROR -- LINE 4: FLEXURAL RIGIDITY MUST BE A NUMBER, FOUND \"2<00>9<00>E<00>6<00>\""},
         {"file ends early", full.substr(0, full.find("0\r\n2\r\n")),
          "     INPUT ERROR -- END OF FILE AT LINE 7 WHILE READING NO OF SPRINGS"},
         {"empty file", "", "     INPUT ERROR -- END OF FILE AT LINE 1 WHILE READING TITLE"},

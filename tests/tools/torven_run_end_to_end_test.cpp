@@ -101,7 +101,8 @@ TEST(TorvenRun, EchoedDataFileTextReachesTheTerminalEscaped) {
                   0)
             << out;
         EXPECT_NE(out.find("== " + dir.path().string() + "/bad\\x1b[31mname.tv5d\n"), std::string::npos) << out;
-        EXPECT_NE(out.find("\\x1b]0;pwned\\x07"), std::string::npos) << out;
+        // The engine's report shows the word's bytes by their codes, whole.
+        EXPECT_NE(out.find("FOUND \"<1b>]0;pwned<07><00>x\""), std::string::npos) << out;
     }
 }
 
