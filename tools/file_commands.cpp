@@ -8,6 +8,7 @@
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/project/FileLayout.h"
+#include "frontend/data/project/InputFileWriter.h"
 #include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/StagedFile.h"
 #include "frontend/data/project/TProgramData.h"
@@ -15,6 +16,7 @@
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/StreamReadError.h"
 #include "tools/run_outcome.h"
+#include "tools/terminal_text.h"
 
 namespace torven::cli {
 
@@ -100,7 +102,7 @@ void WriteStaged(TProgramData& project, const fs::path& old, const fs::path& tar
     }
     data::ConvertStageFiles(project, data::StageLayoutOfVariant(variant), firstLines);
     if (!messages.empty()) return;
-    data::SaveTextFile(target, data::StagedFileText(project.FileName, project.NumStages));
+    data::SaveOutputFile(target, data::StagedFileText(project.FileName, project.NumStages));
     project.FileName = target;
 }
 
@@ -122,7 +124,7 @@ int Convert(const Usage& usage, tables::TableSet& tables, std::ostream& out, std
         if (!messages.empty()) return Report(err, old, messages);
     } else {
         project->FileName = target;
-        project->WriteInputFile();
+        data::SaveOutputFile(target, data::InputFileText(*project));
     }
     out << "converted " << old.string() << " (variant " << variant << ", " << project->NumStages
         << (project->NumStages == 1 ? " stage" : " stages") << ") to " << target.string() << "\n";
@@ -130,21 +132,25 @@ int Convert(const Usage& usage, tables::TableSet& tables, std::ostream& out, std
 }
 
 int WriteNew(const fs::path& file, tables::TableSet& tables, std::ostream& out, std::ostream& err) {
-    if (fs::exists(file)) {
+    // A link there, even one that names nothing yet, is left alone too.
+    std::error_code ignored;
+    if (fs::symlink_status(file, ignored).type() != fs::file_type::not_found) {
         err << "torven-run: " << file.string() << " exists already; a new project does not replace it\n";
         return kExitFileProblem;
     }
     auto project = TProgramData::CreateNew(tables);
     project->FileName = file;
-    project->WriteInputFile();
+    data::SaveOutputFile(file, data::InputFileText(*project));
     out << "wrote a new project to " << file.string() << "\n";
     return kExitOk;
 }
 
 }  // namespace
 
-int RunFileCommand(const std::vector<std::string>& args, const fs::path& tablesDirectory, std::ostream& out,
-                   std::ostream& err) {
+int RunFileCommand(const std::vector<std::string>& args, const fs::path& tablesDirectory, std::ostream& terminalOut,
+                   std::ostream& terminalErr) {
+    // Names and messages echo file names and words from the files.
+    VisibleStream out(terminalOut), err(terminalErr);
     const bool convert = args.front() == "--convert";
     const Usage usage = ParseArguments(args);
     const std::size_t files = convert ? 2 : 1;

@@ -17,7 +17,9 @@
 #include "frontend/results/paint/PlotRanges.h"
 #include "frontend/results/workbook/WorkbookGraphs.h"
 #include "frontend/tables/MainTables.h"
+#include "tools/quiet_analysis.h"
 #include "tools/run_outcome.h"
+#include "tools/terminal_text.h"
 
 namespace torven::cli {
 
@@ -230,8 +232,10 @@ void PrintPlotUsage(std::ostream& out) {
            "3 the engine cannot be loaded or refuses the call.\n";
 }
 
-int RunPlotCommand(const std::vector<std::string>& args, const fs::path& programDirectory, std::ostream& out,
-                   std::ostream& err) {
+int RunPlotCommand(const std::vector<std::string>& args, const fs::path& programDirectory,
+                   std::ostream& terminalOut, std::ostream& terminalErr) {
+    // Messages echo file names and words from the files.
+    VisibleStream out(terminalOut), err(terminalErr);
     std::string problem;
     const auto request = Parse(args, problem);
     if (!request) {
@@ -245,7 +249,7 @@ int RunPlotCommand(const std::vector<std::string>& args, const fs::path& program
     if (IsPlotFile(request->input)) {
         dataFile.replace_extension(".tv5d");
     } else {
-        const FileOutcome outcome = AnalyseFile(request->input, programDirectory);
+        const FileOutcome outcome = AnalyseFileQuietly(request->input, programDirectory, err);
         if (outcome.exitStatus >= kExitFileProblem) {
             err << "torven-plot: " << request->input.string() << ": " << outcome.run.message << "\n";
             return outcome.exitStatus;

@@ -11,8 +11,10 @@
 #include "frontend/results/ResultsExport.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/StreamReadError.h"
+#include "tools/quiet_analysis.h"
 #include "tools/run_outcome.h"
 #include "tools/summary_printer.h"
+#include "tools/terminal_text.h"
 
 namespace torven::cli {
 
@@ -104,8 +106,10 @@ bool AsksForExport(const std::vector<std::string>& args) {
     return std::find(args.begin(), args.end(), kExportOption) != args.end();
 }
 
-int RunExportCommand(const std::vector<std::string>& args, const fs::path& programDirectory, std::ostream& out,
-                     std::ostream& err) {
+int RunExportCommand(const std::vector<std::string>& args, const fs::path& programDirectory,
+                     std::ostream& terminalOut, std::ostream& terminalErr) {
+    // The summary escapes its own text; everything else goes through these.
+    VisibleStream out(terminalOut), err(terminalErr);
     std::string problem;
     const auto request = Parse(args, problem);
     if (!request) {
@@ -114,8 +118,8 @@ int RunExportCommand(const std::vector<std::string>& args, const fs::path& progr
     }
     if (IsPlotFile(request->file)) return Export(*request, request->file, {}, out, err);
 
-    const FileOutcome outcome = AnalyseFile(request->file, programDirectory);
-    PrintSummary(out, outcome);
+    const FileOutcome outcome = AnalyseFileQuietly(request->file, programDirectory, err);
+    PrintSummary(terminalOut, outcome);
     if (outcome.run.status != run::RunStatus::Ok) return outcome.exitStatus;
     const auto context = ContextOf(request->file, programDirectory, err);
     return std::max(outcome.exitStatus, Export(*request, outcome.run.paths.plot, context, out, err));

@@ -1,6 +1,7 @@
 #include "tools/run_outcome.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace torven::cli {
@@ -8,10 +9,17 @@ namespace torven::cli {
 namespace {
 
 bool CaseHasProblem(const run::CaseSummary& c) {
-    return !c.errors.empty() || (c.results && c.results->notClosed);
+    return !c.errors.empty() ||
+           (c.results && (c.results->notClosed ||
+                          std::any_of(c.results->tiebacks.begin(), c.results->tiebacks.end(), HasOverflowedValue)));
 }
 
 }  // namespace
+
+bool HasOverflowedValue(const run::TiebackForce& tieback) {
+    return !std::isfinite(tieback.depth.value) || !std::isfinite(tieback.horizontalPerStation.value) ||
+           !std::isfinite(tieback.alongAnchorPerStation.value) || !std::isfinite(tieback.perTieback.value);
+}
 
 int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report,
                   const std::optional<PlotSummary>& plot) {

@@ -25,6 +25,10 @@ struct FileOutcome {
     int exitStatus = kExitOk;
 };
 
+// A tieback row with a field the report could not print (asterisks, an
+// infinite or undefined force): the force is not known, which is a problem.
+bool HasOverflowedValue(const run::TiebackForce& tieback);
+
 // A plot data file that cannot be read whole is an analysis problem.
 int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report,
                   const std::optional<PlotSummary>& plot = std::nullopt);

@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kIndent = "  ";
 constexpr const char* kCaseIndent = "      ";
 constexpr int kDigits = 3;
+// Below this, fixed notation would run to a string of zeros (a deflection of
+// 1.1E-17 in, a rounding residue, printed as 0.000000000000000011).
+constexpr long double kSmallestFixed = 0.001L;
 
 // Labels of the summary's figures. The plot values come as the result graphs
 // hold them (English: depth in ft, moment in kip-in, shear in kips); the
@@ -37,8 +40,11 @@ SummaryUnits UnitsFor(int unitCode) {
     }
 }
 
+// Three significant digits: fixed notation, or scientific for tiny values.
 std::string Figure(long double value, const char* unit) {
-    return data::FormatSignificant(value, kDigits) + " " + unit;
+    const bool tiny = value != 0 && std::fabs(value) < kSmallestFixed;
+    return (tiny ? data::FormatScientific(value, kDigits - 1, kDigits - 1) : data::FormatSignificant(value, kDigits)) +
+           " " + unit;
 }
 
 // A report field that overflowed keeps its asterisks.
@@ -59,6 +65,11 @@ void PrintTieback(std::ostream& out, const run::TiebackForce& tieback, const Sum
         << "): " << Figure(tieback.perTieback, units.reportForceToForce, units.force) << " per tieback, "
         << Figure(tieback.horizontalPerStation, units.reportForceToForce, units.force)
         << " horizontal per station\n";
+    if (HasOverflowedValue(tieback)) {
+        out << kCaseIndent << "tieback " << tieback.number
+            << ": a force overflowed its report column, so it is not known; check the tieback's angle and "
+               "spacing and the wall width\n";
+    }
 }
 
 // A case with an error message never reads as closed: its results may be wrong.

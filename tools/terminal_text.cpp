@@ -70,4 +70,41 @@ std::string VisibleText(std::string_view text) {
     return out;
 }
 
+VisibleStream::VisibleStream(std::ostream& terminal) : std::ostream(nullptr), buffer_(terminal) { rdbuf(&buffer_); }
+
+VisibleStream::~VisibleStream() { buffer_.pubsync(); }
+
+void VisibleStream::LineBuffer::PassOn() {
+    terminal_ << VisibleText(line_);
+    line_.clear();
+}
+
+VisibleStream::LineBuffer::int_type VisibleStream::LineBuffer::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char put = traits_type::to_char_type(c);
+    xsputn(&put, 1);
+    return c;
+}
+
+std::streamsize VisibleStream::LineBuffer::xsputn(const char* text, std::streamsize count) {
+    std::string_view rest(text, static_cast<std::size_t>(count));
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) {
+            line_.append(rest);
+            break;
+        }
+        line_.append(rest.substr(0, end + 1));
+        PassOn();
+        rest.remove_prefix(end + 1);
+    }
+    return count;
+}
+
+int VisibleStream::LineBuffer::sync() {
+    if (!line_.empty()) PassOn();
+    terminal_.flush();
+    return terminal_ ? 0 : -1;
+}
+
 }  // namespace torven::cli

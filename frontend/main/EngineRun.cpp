@@ -1,10 +1,10 @@
 #include "frontend/main/EngineRun.h"
 
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "frontend/data/project/TextFile.h"
 #include "frontend/main/EngineFileNames.h"
 #include "frontend/main/OutputPlacement.h"
 #include "frontend/main/RunFile.h"
@@ -17,13 +17,6 @@ namespace torven::run {
 namespace {
 
 using EngineEntry = int(int);
-
-bool IsReadableFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.good();
-}
 
 EngineRunResult Fail(EngineRunResult result, RunStatus status, std::string message) {
     result.status = status;
@@ -66,9 +59,9 @@ EngineRunResult RunEngine(const std::filesystem::path& dataFile,
     if (const auto problem = ReservedNameProblem(result.paths)) {
         return Fail(result, RunStatus::DataFileUnreadable, *problem);
     }
-    if (!IsReadableFile(result.paths.data)) {
+    if (const std::string problem = data::InputFileProblem(result.paths.data); !problem.empty()) {
         return Fail(result, RunStatus::DataFileUnreadable,
-                    "Cannot read the data file " + result.paths.data.string());
+                    "Cannot read the data file " + result.paths.data.string() + ": " + problem);
     }
 
     std::optional<ScratchDirectory> scratch;

@@ -125,13 +125,13 @@ std::vector<fs::path> ExportResults(const TResultGraphs& graphs, ExportFormat fo
     std::vector<fs::path> written;
     if (format == ExportFormat::Json) {
         written.push_back(directory / "results.json");
-        data::SaveTextFile(written.back(), ResultsJson(graphs));
+        data::SaveOutputFile(written.back(), ResultsJson(graphs));
         return written;
     }
     for (const TGraphPlot* graph : graphs.Exported()) {
         if (!HasPoints(*graph)) continue;
         written.push_back(directory / (graph->Identifier() + ".csv"));
-        data::SaveTextFile(written.back(), GraphCsv(*graph));
+        data::SaveOutputFile(written.back(), GraphCsv(*graph));
     }
     return written;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace torven::cli {
@@ -26,6 +27,19 @@ TEST(VisibleText, ControlBytesNeverReachTheTerminal) {
         {"\xc0\xaf \xe2\x82 \xed\xa0\x80", "\\xc0\\xaf \\xe2\\x82 \\xed\\xa0\\x80"},
     };
     for (const Case& c : cases) EXPECT_EQ(VisibleText(c.text), c.visible) << c.visible;
+}
+
+// Text written in pieces (a character split between two writes, a line
+// left unfinished) reaches the terminal as VisibleText of the whole.
+TEST(VisibleStream, EscapesWhatPassesThroughWholeLinesAtATime) {
+    std::ostringstream terminal;
+    {
+        VisibleStream out(terminal);
+        out << "torven-run: bad\x1b[31m" << "\xc3";
+        out << "\xa9.tv5d: missing\n" << 42;
+        EXPECT_EQ(terminal.str(), "torven-run: bad\\x1b[31m\xc3\xa9.tv5d: missing\n");
+    }
+    EXPECT_EQ(terminal.str(), "torven-run: bad\\x1b[31m\xc3\xa9.tv5d: missing\n42");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Whole text files: read, split into lines, and saved without ever leaving a
 // half-written file in place of the previous one.
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,18 @@ public:
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+// A project's data file is tens of kilobytes and its plot data file at most a
+// few megabytes; anything beyond this is not one of them and is refused
+// before it is read into memory.
+inline constexpr std::uintmax_t kMaxInputFileBytes = std::uintmax_t{64} << 20;
+inline constexpr std::string_view kMaxInputFileSize = "64 MB";
+
+// Why `file` cannot be read as an input: it cannot be opened, is not a
+// regular file (a directory, pipe or device) or is larger than
+// kMaxInputFileBytes; empty when it can. Never waits on a pipe.
+std::string InputFileProblem(const std::filesystem::path& file);
+
+// The whole file, checked as InputFileProblem checks it; throws FileError.
 std::string ReadFileText(const std::filesystem::path& file);
 
 // Lines ended by LF or CR LF; a last line without an end counts too.
@@ -28,5 +41,10 @@ std::vector<std::string> SplitLines(std::string_view text);
 // target keeps its permissions; a symbolic link is followed and the file it
 // names is replaced; a file that may not be written is refused.
 void SaveTextFile(const std::filesystem::path& file, std::string_view text);
+
+// The same for the outputs of exports and the command-line tools, with one
+// difference: a symbolic link at `file` (dangling or not) is replaced by the
+// new file, never written through, so an output lands only where it is named.
+void SaveOutputFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace torven::data

@@ -3,10 +3,10 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "frontend/data/project/TextFile.h"
 #include "frontend/results/TGraphPlot.h"
 #include "frontend/results/paint/PlotPainter.h"
 
@@ -24,20 +24,16 @@ PlotPaintOptions PageOptions(PlotOutput output, std::optional<QPointF> legendAt)
     return options;
 }
 
-bool Commit(QSaveFile& file, const QString& path, QString* error) {
-    if (file.commit()) return true;
-    if (error) *error = "The file " + path + " cannot be written: " + file.errorString();
-    return false;
-}
-
+// Through the one writer of outputs: whole or not at all, and never through
+// a link planted where the file is to go.
 bool WriteBytes(const QByteArray& bytes, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = "The file " + path + " cannot be written: " + file.errorString();
+    try {
+        data::SaveOutputFile(path.toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        return true;
+    } catch (const data::FileError& failure) {
+        if (error) *error = QString::fromStdString(failure.what());
         return false;
     }
-    file.write(bytes);
-    return Commit(file, path, error);
 }
 
 }  // namespace
@@ -60,13 +56,13 @@ const char* PictureFormatFor(const QString& path) {
 }
 
 bool SavePicture(const QImage& picture, const QString& path, const char* format, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format)) {
-        if (error) *error = "The file " + path + " cannot be written: " + file.errorString();
-        file.cancelWriting();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format)) {
+        if (error) *error = "The file " + path + " cannot be written: the picture cannot be encoded";
         return false;
     }
-    return Commit(file, path, error);
+    return WriteBytes(buffer.data(), path, error);
 }
 
 bool SaveSvg(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, int ppi,

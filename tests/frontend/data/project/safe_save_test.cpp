@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "frontend/data/project/TextFile.h"
 #include "frontend/main/temp_dir.h"
@@ -99,6 +101,61 @@ TEST(SafeSave, TheReplacedFileKeepsWhatItIs) {
         EXPECT_EQ(FilesIn(dir.path()), 2);
         EXPECT_EQ(FilesIn(dir.path() / "other"), c.link ? 1 : 0);
     }
+}
+
+// An output replaces a link at its name, dangling or not, and never writes
+// through it: a planted link cannot send it elsewhere.
+TEST(SafeSave, AnOutputReplacesALinkInsteadOfWritingThroughIt) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+        torven::test::TempDir dir;
+        fs::create_directory(dir.path() / "elsewhere");
+        const fs::path victim = dir.path() / "elsewhere" / "victim";
+        if (!dangling) dir.Write("elsewhere/victim", "precious");
+        const fs::path output = dir.path() / "pltDef.csv";
+        fs::create_symlink(victim, output);
+
+        SaveOutputFile(output, "x,y\r\n");
+
+        EXPECT_FALSE(fs::is_symlink(output));
+        EXPECT_EQ(torven::test::ReadText(output), "x,y\r\n");
+        EXPECT_EQ(fs::exists(victim), !dangling);
+        if (!dangling) EXPECT_EQ(torven::test::ReadText(victim), "precious");
+    }
+}
+
+// Only a regular file of sane size is read: a pipe would block the reader
+// for ever, a device never ends, and a huge file would exhaust memory.
+TEST(SafeRead, WhatIsNoProjectFileIsRefusedWithoutWaiting) {
+    torven::test::TempDir dir;
+    const fs::path pipe = dir.path() / "pipe.tv5p";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path huge = dir.path() / "huge.tv5d";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, kMaxInputFileBytes + 1);  // sparse: costs no disk
+    const fs::path link = dir.path() / "zero.tv5p";
+    fs::create_symlink("/dev/zero", link);
+    const struct {
+        fs::path file;
+        std::string failure;
+    } cases[] = {
+        {pipe, "Cannot read " + pipe.string() + ": it is not a regular file (a pipe, device or socket)"},
+        {link, "Cannot read " + link.string() + ": it is not a regular file (a pipe, device or socket)"},
+        {huge, "Cannot read " + huge.string() + ": it is larger than 64 MB, more than any project's file"},
+        {dir.path(), "Cannot open " + dir.path().string() + ": Is a directory"},
+        {dir.path() / "missing", "Cannot open " + (dir.path() / "missing").string() + ": No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::string failure = "no failure";
+        try {
+            ReadFileText(c.file);
+        } catch (const FileError& error) {
+            failure = error.what();
+        }
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_FALSE(InputFileProblem(c.file).empty()) << c.file;
+    }
+    EXPECT_EQ(InputFileProblem(dir.Write("wall.tv5d", "Title\r\n")), "");
 }
 
 TEST_F(ProjectTest, AFailedSaveReportsTheReasonAndKeepsTheProjectModified) {
