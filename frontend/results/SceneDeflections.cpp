@@ -4,10 +4,15 @@
 
 namespace torven::results {
 
-std::vector<long double> DeflectionLine(const TGraphPlot& pltDef) {
+int DeflectionLineIndex(const ShownCase& shown) {
+    if (shown.numStages > 1) return shown.currentStage - 1;
+    return shown.longTerm && shown.longTermChosen ? 1 : 0;
+}
+
+std::vector<long double> DeflectionLine(const TGraphPlot& pltDef, int line) {
     std::vector<long double> deflections;
-    if (pltDef.LineCount() < 1 || pltDef.Line(0).Count() < 2) return deflections;
-    for (const TFloatPoint& point : pltDef.Line(0).Points) deflections.push_back(point.X);
+    if (line < 0 || line >= pltDef.LineCount() || pltDef.Line(line).Count() < 2) return deflections;
+    for (const TFloatPoint& point : pltDef.Line(line).Points) deflections.push_back(point.X);
     return deflections;
 }
 

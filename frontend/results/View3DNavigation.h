@@ -48,7 +48,9 @@ public:
     // y and z, the uniform scale zoom x fit, the lift and the pan.
     Matrix4 ModelView(double fitScale, double lift) const;
 
-    void Restart() { pose = ViewPose{}; }
+    // The first view, which Restart View returns to.
+    void SetStart(const ViewPose& start) { pose = startPose_ = start; }
+    void Restart() { pose = startPose_; }
     // Zoom In / Zoom Out.
     void Zooming(double factor);
 
@@ -72,6 +74,7 @@ private:
     bool selecting_ = false;
     PixelPoint start_, current_;
     ViewPose remembered_;
+    ViewPose startPose_;
 };
 
 }  // namespace torven::results

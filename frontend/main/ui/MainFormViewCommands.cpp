@@ -6,7 +6,6 @@
 #include <map>
 
 #include "frontend/main/ui/TMainForm.h"
-#include "frontend/results/SceneDeflections.h"
 #include "frontend/results/SideViewGeometry.h"
 #include "frontend/results/ui/SideViewWindow.h"
 #include "frontend/results/ui/View3DWindow.h"
@@ -65,8 +64,11 @@ void TMainForm::View3DClick() {
     ShowChild(kView3D, [this] {
         auto* view = new results::ui::TDlgBlock(
             {[this]() -> const data::TProgramData& { return Project(); },
-             [this] { return results::DeflectionLine(ResultGraphs().pltDef); }});
+             [this]() -> const results::TGraphPlot& { return ResultGraphs().pltDef; }});
         connect(view, &results::ui::TDlgBlock::closed, this, [this] { Close3DView(); });
+        // The model and the deformed wall follow the stage on screen and the last run.
+        connect(this, &TMainForm::stageChanged, view, &results::ui::TDlgBlock::FollowProject);
+        connect(this, &TMainForm::resultsChanged, view, &results::ui::TDlgBlock::FollowProject);
         // The entries' checks mirror the view's settings when the menu opens.
         connect(MenuNamed("Show3DView"), &QMenu::aboutToShow, view, [this, view] {
             for (const auto& [name, setting] : ShowEntries()) Action(name)->setChecked(view->Settings().*setting);

@@ -63,7 +63,10 @@ data::ProjectCallbacks TMainForm::Callbacks() {
     };
     callbacks.ask = [this](const std::string& question) { return prompts_->AskYesNo(this, FromText(question)); };
     callbacks.showStatus = [this](const std::string& text) { statusText_->setText(FromText(text)); };
-    callbacks.updateStageControls = [this] { RefreshCommands(); };
+    callbacks.updateStageControls = [this] {
+        RefreshCommands();
+        emit stageChanged();
+    };
     return callbacks;
 }
 

@@ -136,6 +136,8 @@ signals:
     void unitsChanged();
     // The result graphs were refilled.
     void resultsChanged();
+    // Another stage became current, or the stage count changed.
+    void stageChanged();
 
 public slots:
     void FileNewClick();

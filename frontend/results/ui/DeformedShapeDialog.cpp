@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/GeneralFormat.h"
@@ -27,7 +29,10 @@ TDlgDeformedShape::TDlgDeformedShape(TDlgBlock& view)
       undeformed_(new QCheckBox("Show Undeformed Model", this)),
       factor_(new QLineEdit(this)),
       up_(new QToolButton(this)),
-      down_(new QToolButton(this)) {
+      down_(new QToolButton(this)),
+      shortTerm_(new QRadioButton("Short-Term", this)),
+      longTerm_(new QRadioButton("Long-Term", this)),
+      shownCase_(new QLabel(this)) {
     setObjectName("TDlgDeformedShape");
     setWindowTitle("Deformed Shape");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -36,10 +41,16 @@ TDlgDeformedShape::TDlgDeformedShape(TDlgBlock& view)
     factor_->setObjectName("EditDefFactor");
     up_->setObjectName("UpDownDefFactorUp");
     down_->setObjectName("UpDownDefFactorDown");
+    shortTerm_->setObjectName("RadioShortTerm");
+    longTerm_->setObjectName("RadioLongTerm");
+    shownCase_->setObjectName("LabelShownCase");
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
     auto* close = new QPushButton("Close", this);
     close->setObjectName("CloseButton");
+    // Enter ends a factor entry as Tab does; only this button closes.
+    close->setAutoDefault(false);
+    close->setDefault(false);
 
     auto* steps = new QVBoxLayout;
     steps->setSpacing(0);
@@ -53,8 +64,12 @@ TDlgDeformedShape::TDlgDeformedShape(TDlgBlock& view)
     layout->addWidget(undeformed_);
     layout->addWidget(new QLabel("Deformed Shape Factor", this));
     layout->addLayout(factorRow);
+    auto* caseRow = new QHBoxLayout;
+    caseRow->addWidget(shortTerm_);
+    caseRow->addWidget(longTerm_);
+    layout->addLayout(caseRow);
+    layout->addWidget(shownCase_);
     layout->addWidget(close, 0, Qt::AlignRight);
-    setFixedSize(231, 198);
 
     connect(deformed_, &QCheckBox::clicked, this, [this](bool checked) {
         view_.SetDeformedShape(checked);
@@ -65,6 +80,10 @@ TDlgDeformedShape::TDlgDeformedShape(TDlgBlock& view)
     connect(factor_, &QLineEdit::editingFinished, this, &TDlgDeformedShape::EditFinished);
     connect(up_, &QToolButton::clicked, this, [this] { UpDownDefFactorClick(true); });
     connect(down_, &QToolButton::clicked, this, [this] { UpDownDefFactorClick(false); });
+    connect(longTerm_, &QRadioButton::toggled, this, [this](bool on) {
+        view_.SetLongTermChosen(on);
+        ShowCase();
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     Activate();
 }
@@ -78,12 +97,33 @@ void TDlgDeformedShape::Activate() {
     factor_->setText(QString::fromStdString(data::FormatGeneral(view_.DeformFactor(), kFactorDigits)));
     deformed_->setChecked(view_.Settings().deformedShape);
     undeformed_->setChecked(view_.Settings().undeformedModel);
+    longTerm_->setChecked(view_.LongTermChosen());
+    shortTerm_->setChecked(!view_.LongTermChosen());
     UpdateEnabling();
+    ShowCase();
+}
+
+// Which results the wall is drawn with, and none rather than another stage's.
+void TDlgDeformedShape::ShowCase() {
+    const bool offered = view_.OffersLongTerm();
+    shortTerm_->setVisible(offered);
+    longTerm_->setVisible(offered);
+    QString text;
+    if (view_.ShownDeflections().empty()) {
+        text = "No results of this stage or case: run the analysis.";
+    } else if (const std::string name = view_.ShownCaseName(); !name.empty()) {
+        text = "Results: " + QString::fromStdString(name);
+    }
+    shownCase_->setText(text);
+    shownCase_->setVisible(!text.isEmpty());
+    setFixedSize(231, std::max(198, sizeHint().height()));
 }
 
 void TDlgDeformedShape::UpdateEnabling() {
     const bool on = deformed_->isChecked();
     undeformed_->setEnabled(on);
+    shortTerm_->setEnabled(on);
+    longTerm_->setEnabled(on);
     factor_->setEnabled(on);
     up_->setEnabled(on);
     down_->setEnabled(on);

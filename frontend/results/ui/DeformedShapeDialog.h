@@ -1,11 +1,13 @@
 #pragma once
 // The deformed-shape dialog ("Deformed Shape", TDlgDeformedShape): whether
-// the 3-D view draws the deformed wall and the undeformed model, and the
-// exaggeration factor, typed or stepped.
+// the 3-D view draws the deformed wall and the undeformed model, the
+// exaggeration factor, typed or stepped, and which case's deflections.
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QToolButton;
 
 namespace torven::results::ui {
@@ -27,6 +29,7 @@ protected:
 
 private:
     void UpdateEnabling();
+    void ShowCase();
     void EditChanged(const QString& text);
     void EditFinished();
 
@@ -36,6 +39,9 @@ private:
     QLineEdit* factor_;
     QToolButton* up_;
     QToolButton* down_;
+    QRadioButton* shortTerm_;
+    QRadioButton* longTerm_;
+    QLabel* shownCase_;
     bool reporting_ = false;
 };
 

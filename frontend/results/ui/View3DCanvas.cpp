@@ -5,6 +5,7 @@
 #include <QOpenGLVersionFunctionsFactory>
 #include <QPainter>
 
+#include "frontend/results/View3DStartView.h"
 #include "frontend/results/ui/View3DDrawing.h"
 
 namespace torven::results::ui {
@@ -29,9 +30,8 @@ PixelPoint PixelOf(const QMouseEvent& event) {
 
 // Window pixel of a model point under the camera (one unit per pixel, centred).
 QPointF Projected(const Matrix4& m, double x, double y, double z, int width, int height) {
-    const double sx = m[0] * x + m[4] * y + m[8] * z + m[12];
-    const double sy = m[1] * x + m[5] * y + m[9] * z + m[13];
-    return {width / 2.0 + sx, height / 2.0 - sy};
+    const ScreenOffset at = Project(m, x, y, z);
+    return {width / 2.0 + at.x, height / 2.0 - at.y};
 }
 }  // namespace
 
@@ -75,6 +75,7 @@ void View3DCanvas::SetupScene() {
     if (!measured_) {
         dimensions_ = dimensionsSource_();
         measured_ = true;
+        navigation_.SetStart(StartPose(dimensions_, width(), height()));
     }
     if (lists_ == 0) lists_ = gl_->glGenLists(kListCount);
     const Scene scene = buildScene_();

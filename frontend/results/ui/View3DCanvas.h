@@ -22,6 +22,9 @@ public:
                  QWidget* parent = nullptr);
 
     View3DNavigation& Navigation() { return navigation_; }
+    // The camera of the last frame and the extents the view keeps.
+    const Matrix4& LastModelView() const { return modelView_; }
+    const SceneDimensions& Dimensions() const { return dimensions_; }
     // RedrawFigure: repaint; RedrawComplete: rebuild the scene first.
     void RedrawFigure() { update(); }
     void RedrawComplete();

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+#include "frontend/data/project/TProgramData.h"
 #include "frontend/results/SceneDimensions.h"
+#include "frontend/results/TGraphPlot.h"
 #include "frontend/results/ui/DeformedShapeDialog.h"
 #include "frontend/results/ui/View3DCanvas.h"
 
@@ -24,9 +26,42 @@ TDlgBlock::TDlgBlock(View3DSource source, QWidget* parent)
 
 Scene TDlgBlock::BuildCurrentScene() const {
     Deflections deflections;
-    if (show_.deformedShape && source_.deflections) deflections.values = source_.deflections();
+    if (show_.deformedShape) deflections.values = ShownDeflections();
     deflections.factor = deformFactor_;
     return BuildScene(source_.project(), show_, deflections);
+}
+
+ShownCase TDlgBlock::CurrentCase() const {
+    const data::TProgramData& p = source_.project();
+    return {p.NumStages, p.CurrentStage, p.LongTerm, longTermChosen_};
+}
+
+std::vector<long double> TDlgBlock::ShownDeflections() const {
+    if (!source_.deflectionGraph) return {};
+    return DeflectionLine(source_.deflectionGraph(), DeflectionLineIndex(CurrentCase()));
+}
+
+bool TDlgBlock::OffersLongTerm() const {
+    return source_.deflectionGraph && source_.project().LongTerm && source_.project().NumStages == 1 &&
+           source_.deflectionGraph().LineCount() > 1;
+}
+
+std::string TDlgBlock::ShownCaseName() const {
+    if (!source_.deflectionGraph) return {};
+    const TGraphPlot& graph = source_.deflectionGraph();
+    const int line = DeflectionLineIndex(CurrentCase());
+    if (graph.LineCount() < 2 || line >= graph.LineCount()) return {};
+    return graph.LegendName(line);
+}
+
+void TDlgBlock::SetLongTermChosen(bool chosen) {
+    longTermChosen_ = chosen;
+    RedrawComplete();
+}
+
+void TDlgBlock::FollowProject() {
+    RedrawComplete();
+    if (deformedDialog_ != nullptr) deformedDialog_->Activate();
 }
 
 void TDlgBlock::Toggle(bool ShowSettings::*setting) {

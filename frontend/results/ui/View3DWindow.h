@@ -5,13 +5,19 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "frontend/results/SceneBuilder.h"
+#include "frontend/results/SceneDeflections.h"
 #include "frontend/results/View3DNavigation.h"
 
 namespace torven::data {
 class TProgramData;
+}
+
+namespace torven::results {
+class TGraphPlot;
 }
 
 namespace torven::results::ui {
@@ -21,8 +27,9 @@ class TDlgDeformedShape;
 
 struct View3DSource {
     std::function<const data::TProgramData&()> project;
-    // The first deflection line's deflections, node by node (stored units).
-    std::function<std::vector<long double>()> deflections;
+    // The deflection graph of the last run: one line per stage or case,
+    // deflections node by node (stored units).
+    std::function<const TGraphPlot&()> deflectionGraph;
 };
 
 class TDlgBlock : public QWidget {
@@ -46,6 +53,20 @@ public:
     void SetUndeformedModel(bool shown);
     double DeformFactor() const { return deformFactor_; }
     void SetDeformFactor(double factor);
+    // The long-term case's deflections instead of the short-term ones.
+    bool LongTermChosen() const { return longTermChosen_; }
+    void SetLongTermChosen(bool chosen);
+    // A short-term and a long-term result line to choose from.
+    bool OffersLongTerm() const;
+    // The case the deformed wall is drawn for, as the deflection graph's
+    // legend names it ("Stage: 2", "Long-Term"); empty for a single case.
+    std::string ShownCaseName() const;
+    // The deflections the deformed wall is drawn from: the current stage's,
+    // or the chosen case's; empty without results for it.
+    std::vector<long double> ShownDeflections() const;
+    // The current stage or the results changed: the scene is built again
+    // from them and the dialog shows them.
+    void FollowProject();
 
     // Tool buttons and commands.
     void SetTool(ToolMode tool);
@@ -68,10 +89,12 @@ protected:
 
 private:
     Scene BuildCurrentScene() const;
+    ShownCase CurrentCase() const;
 
     View3DSource source_;
     ShowSettings show_;
     double deformFactor_ = 1;
+    bool longTermChosen_ = false;
     View3DCanvas* canvas_;
     QPointer<TDlgDeformedShape> deformedDialog_;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/results/DeformedShapeFactor.h"
 #include "frontend/results/View3DNavigation.h"
+#include "frontend/results/View3DStartView.h"
 
 namespace torven::results {
 namespace {
@@ -46,6 +48,59 @@ TEST_F(NavigationTest, ZoomInAndOutReturnAndRestartRestoresTheFirstView) {
     nav.Restart();
     EXPECT_EQ(nav.pose.zoom, 1);
     EXPECT_EQ(nav.pose.rotX + nav.pose.rotY + nav.pose.rotZ + nav.pose.panX + nav.pose.panY + nav.pose.panZ, 0);
+}
+
+// The first view looks at the wall's face from an angle, never along it, and
+// the whole scene fits the control, whatever the model's proportions.
+TEST(StartView, TurnsToTheWallAndFitsTheScene) {
+    struct Case {
+        const char* model;
+        double W, xmax, ymax, zmax;
+        int width, height;
+    } cases[] = {
+        {"sheet pile, 35 ft, deep soil", 1, 12.5, 5, 50, 640, 480},
+        {"soldier piles 8 ft apart", 8, 100, 40, 30, 640, 480},
+        {"tall window", 1, 12.5, 5, 50, 300, 700},
+        {"wide window", 2, 60, 10, 20, 1200, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        SceneDimensions d;
+        d.W = c.W;
+        d.xmax = c.xmax;
+        d.ymax = c.ymax;
+        d.zmax = c.zmax;
+        d.maxDim = std::max({2 * c.zmax, c.xmax, c.ymax});
+        d.minRange = std::min(2 * c.xmax, 2 * c.ymax);
+        View3DNavigation view;
+        view.SetStart(StartPose(d, c.width, c.height));
+        const Matrix4 m = view.ModelView(FitScale(c.width, c.height, d.maxDim, 2 * d.xmax), d.zmax / 2);
+
+        // The screen's depth axis in model units against the wall's normal (x).
+        const double viewX = m[2], length = std::hypot(m[2], m[6], m[10]);
+        EXPECT_GT(std::fabs(viewX) / length, std::sin(15 * std::acos(-1) / 180));
+
+        const SceneBox box = BoxOf(d);
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        for (double x : {box.xmin, box.xmax})
+            for (double y : {box.ymin, box.ymax})
+                for (double z : {box.zmin, box.zmax}) {
+                    const ScreenOffset at = results::Project(m, x, y, z);
+                    left = std::min(left, at.x), right = std::max(right, at.x);
+                    bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+                }
+        EXPECT_GE(left, -c.width / 2.0);
+        EXPECT_LE(right, c.width / 2.0);
+        EXPECT_GE(bottom, -c.height / 2.0);
+        EXPECT_LE(top, c.height / 2.0);
+        // Filling the control, not a corner of it.
+        EXPECT_GT(std::max((right - left) / c.width, (top - bottom) / c.height), 0.8);
+
+        view.pose = {};
+        view.Restart();
+        EXPECT_EQ(view.pose.rotZ, kStartTurn);
+        EXPECT_EQ(view.pose.rotX, kStartTilt);
+    }
 }
 
 TEST_F(NavigationTest, TheZoomHasALowerBound) {

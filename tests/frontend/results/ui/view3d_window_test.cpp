@@ -2,6 +2,7 @@
 // default, turned and deformed after a run, and the deformed-shape dialog.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 #include "frontend/results/ProjectPlotContext.h"
 #include "frontend/results/ResultGraphs.h"
 #include "frontend/results/SceneDeflections.h"
+#include "frontend/results/View3DStartView.h"
 #include "frontend/results/ui/DeformedShapeDialog.h"
 #include "frontend/results/ui/View3DCanvas.h"
 #include "frontend/results/ui/View3DWindow.h"
@@ -55,7 +57,7 @@ private slots:
     void init() {
         view_ = std::make_unique<ui::TDlgBlock>(ui::View3DSource{
             [this]() -> const data::TProgramData& { return *example_->project; },
-            [this] { return DeflectionLine(graphs_.pltDef); }});
+            [this]() -> const TGraphPlot& { return graphs_.pltDef; }});
         view_->resize(640, 480);
         view_->show();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
@@ -89,6 +91,47 @@ private slots:
         QVERIFY(InkedPixels(deformed) > 0);
         QVERIFY(deformed != initial);
         QVERIFY(deformed != turned);
+    }
+
+    // The first frame looks at the wall from an angle with the whole scene in
+    // the window, and the wall's light grey face shows.
+    void TheFirstViewShowsTheWallAndFitsTheWindow() {
+        const QImage first = Frame();
+        KeepShot(first, "view3d-first");
+        const Matrix4& m = view_->Canvas()->LastModelView();
+        QVERIFY(std::fabs(m[2]) / std::hypot(m[2], m[6], m[10]) > 0.25);  // not edge-on
+        const SceneBox box = BoxOf(view_->Canvas()->Dimensions());
+        const QRect window(QPoint(0, 0), view_->Canvas()->size());
+        for (double x : {box.xmin, box.xmax})
+            for (double y : {box.ymin, box.ymax})
+                for (double z : {box.zmin, box.zmax}) {
+                    const ScreenOffset at = Project(m, x, y, z);
+                    const QPoint pixel(int(window.width() / 2.0 + at.x), int(window.height() / 2.0 - at.y));
+                    QVERIFY2(window.contains(pixel), qPrintable(QString("%1 %2").arg(pixel.x()).arg(pixel.y())));
+                }
+        int wallFace = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) wallFace += (first.pixel(x, y) & 0xFFFFFF) == 0xBFBFBF;
+        QVERIFY2(wallFace > first.width() * first.height() / 100, qPrintable(QString::number(wallFace)));
+    }
+
+    // Enter takes the typed factor as Tab does and leaves the dialog open.
+    void EnterInTheFactorFieldAppliesItAndKeepsTheDialog() {
+        view_->DeformedShapeWindow();
+        ui::TDlgDeformedShape* dialog = view_->DeformedShapeDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::mouseClick(dialog->findChild<QCheckBox*>("CheckBoxDeformedShape"), Qt::LeftButton);
+        auto* edit = dialog->findChild<QLineEdit*>("EditDefFactor");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "25");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QTest::qWait(20);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(view_->DeformFactor(), 25.0);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+        QTRY_VERIFY(view_->DeformedShapeDialog() == nullptr);
     }
 
     void EveryShowSettingChangesTheFrameAndZoomingReturns() {

@@ -1,20 +1,28 @@
 // The side view and the 3-D view opened from the main window's menus and
 // tool buttons, before and after a run.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
+#include <QToolBar>
 #include <QtTest>
 
+#include "frontend/data/project/TProgramData.h"
 #include "frontend/main/ui/main_form_fixture.h"
+#include "frontend/results/SceneDeflections.h"
 #include "frontend/results/ui/DeformedShapeDialog.h"
 #include "frontend/results/ui/SideViewWindow.h"
 #include "frontend/results/ui/View3DCanvas.h"
 #include "frontend/results/ui/View3DWindow.h"
 
+using torven::results::DeflectionLine;
 using torven::results::ToolMode;
 using torven::results::ui::TDlgBlock;
+using torven::results::ui::TDlgDeformedShape;
 
 class ViewsInMainWindowTest : public QObject {
     Q_OBJECT
@@ -24,7 +32,73 @@ class ViewsInMainWindowTest : public QObject {
         return window == nullptr ? nullptr : qobject_cast<TDlgBlock*>(window->widget());
     }
 
+    // An example analysed in the window, its 3-D view open with the deformed
+    // wall shown; the deformed-shape dialog is returned.
+    static TDlgDeformedShape* ShowDeformed(torven::test::MainFormFixture& f, const QString& example) {
+        const QString data = f.Path(example);
+        if (!QFile::copy(TORVEN_SOURCE_DIR "/examples/" + example, data)) return nullptr;
+        f.form->OpenFileName(data);
+        f.form->resize(1280, 800);
+        f.form->show();
+        if (!QTest::qWaitForWindowExposed(f.form.get())) return nullptr;
+        f.form->Action("CompRun")->trigger();
+        f.form->Action("tb3DView")->trigger();
+        f.form->Action("tbDeformed")->trigger();
+        TDlgDeformedShape* dialog = View3D(*f.form)->DeformedShapeDialog();
+        QTest::mouseClick(dialog->findChild<QCheckBox*>("CheckBoxDeformedShape"), Qt::LeftButton);
+        return dialog;
+    }
+
+    static QImage Frame(TDlgBlock& view) {
+        QTest::qWait(20);
+        return view.Canvas()->grabFramebuffer();
+    }
+
 private slots:
+    // After a stage switch the view shows the new stage's model and deflections
+    // at once, never the stage it was opened on.
+    void TheDeformedWallFollowsTheStageOnScreen() {
+        torven::test::MainFormFixture f;
+        TDlgDeformedShape* dialog = ShowDeformed(f, "staged-anchored-wall.tv5d");
+        QVERIFY(dialog != nullptr);
+        TDlgBlock* view = View3D(*f.form);
+        QVERIFY(view->Settings().deformedShape);
+        const auto& pltDef = f.form->ResultGraphs().pltDef;
+        QVERIFY(pltDef.LineCount() >= 2);
+        QCOMPARE(view->ShownDeflections(), DeflectionLine(pltDef, 0));
+        QCOMPARE(dialog->findChild<QLabel*>("LabelShownCase")->text(), QString("Results: Stage: 1"));
+        const QImage first = Frame(*view);
+
+        QToolBar* toolBar = f.form->MainToolBar();
+        QTest::mouseClick(toolBar->widgetForAction(f.form->Action("tbStage2")), Qt::LeftButton);
+        QCOMPARE(f.form->Project().CurrentStage, 2);
+        QCOMPARE(view->ShownDeflections(), DeflectionLine(pltDef, 1));
+        QVERIFY(view->ShownDeflections() != DeflectionLine(pltDef, 0));
+        QCOMPARE(dialog->findChild<QLabel*>("LabelShownCase")->text(), QString("Results: Stage: 2"));
+        QVERIFY(Frame(*view) != first);  // rebuilt without a Show toggle
+
+        QTest::mouseClick(toolBar->widgetForAction(f.form->Action("tbStage1")), Qt::LeftButton);
+        QCOMPARE(view->ShownDeflections(), DeflectionLine(pltDef, 0));
+        QCOMPARE(Frame(*view), first);
+    }
+
+    // The long-term case is drawn when chosen, the short-term one otherwise.
+    void TheLongTermCaseIsDrawnWhenChosen() {
+        torven::test::MainFormFixture f;
+        TDlgDeformedShape* dialog = ShowDeformed(f, "short-long-term-wall.tv5d");
+        QVERIFY(dialog != nullptr);
+        TDlgBlock* view = View3D(*f.form);
+        const auto& pltDef = f.form->ResultGraphs().pltDef;
+        auto* longTerm = dialog->findChild<QRadioButton*>("RadioLongTerm");
+        QVERIFY(longTerm->isVisible());
+        QCOMPARE(view->ShownDeflections(), DeflectionLine(pltDef, 0));
+        QTest::mouseClick(longTerm, Qt::LeftButton);
+        QVERIFY(view->LongTermChosen());
+        QCOMPARE(view->ShownDeflections(), DeflectionLine(pltDef, 1));
+        QVERIFY(view->ShownDeflections() != DeflectionLine(pltDef, 0));
+        QCOMPARE(dialog->findChild<QLabel*>("LabelShownCase")->text(), QString("Results: Long-Term"));
+    }
+
     void TheViewsFollowTheirCommands() {
         torven::test::MainFormFixture f;
         const QString data = f.Path("wall.tv5d");
@@ -51,10 +125,12 @@ private slots:
         QVERIFY(!f.form->Action("View3DWall")->isChecked());
         QVERIFY(f.form->Action("View3DSoil")->isChecked());
 
+        QTest::qWait(50);  // the first frame sets the first view
+        const double firstZoom = view->Canvas()->Navigation().pose.zoom;
         f.form->Action("tbZoomIn")->trigger();
-        QCOMPARE(view->Canvas()->Navigation().pose.zoom, 1.4142);
+        QCOMPARE(view->Canvas()->Navigation().pose.zoom, firstZoom * 1.4142);
         f.form->Action("tbRestartView")->trigger();
-        QCOMPARE(view->Canvas()->Navigation().pose.zoom, 1.0);
+        QCOMPARE(view->Canvas()->Navigation().pose.zoom, firstZoom);
         f.form->Action("tbZoomWindow")->trigger();
         QVERIFY(view->ZoomWindowDown());
         f.form->Action("tbRotating")->trigger();
