@@ -134,7 +134,9 @@ private:
         g_.pltPY.SetPointCount(0);
         int longest = 0;
         for (TLine& line : g_.pltPY.Lines()) {
+            // In feet as on every depth axis (the file gives inches).
             line.Value = ReadReal();
+            if (unitCode_ == 1) line.Value /= kInchesPerFoot;
             const int points = ReadCount(2);
             line.SetCount(points);
             for (TFloatPoint& point : line.Points) {

@@ -28,6 +28,8 @@ void Apply(TGraphPlot& graph, const GraphDefaults& d) {
 
 TResultGraphs::TResultGraphs() {
     Apply(pltPY, {"p-y Curves", "Depth ", "y", "L", "p", "F/L", false});
+    // A curve's depth in the depth axes' unit: feet or metres.
+    pltPY.ValueUnits = "L2";
     Apply(pltDef, {"Deflection vs Depth", "Load #", "Deflection", "L", "Depth", "", true});
     Apply(pltMom, {"Moment vs Depth", "Load #", "Bending Moment", "", "Depth", "", true});
     Apply(pltShear, {"Shear vs Depth", "Load #", "Shear", "", "Depth", "", true});

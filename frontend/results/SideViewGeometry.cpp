@@ -7,6 +7,8 @@
 #include "frontend/data/project/FileCodes.h"
 #include "frontend/data/project/ProjectTables.h"
 #include "frontend/data/project/TProgramData.h"
+#include "frontend/data/UnitLabel.h"
+#include "frontend/tables/TFloatColumn.h"
 #include "frontend/tables/TGridTable.h"
 
 namespace torven::results {
@@ -14,14 +16,24 @@ namespace torven::results {
 namespace {
 constexpr int kRestraintNodeColumn = 1;
 constexpr double kMargin = 1.05;
-// As the tables show their reals.
-constexpr int kLabelDigits = 8;
+// Soil parameters as a drawing labels them: a converted 800 psf stored as
+// 800.0000098 reads 800.
+constexpr int kLabelDigits = 5;
+// The read-out resolves about a pixel of a wall some tens of feet or metres long.
+constexpr int kDepthDecimals = 2;
 const std::string kPhi = "\xCF\x86";
+const std::string kDegree = "\xC2\xB0";
 
+// The value of the layer's second parameter row with the column's unit.
 std::string Number(const tables::TGridTable& parameters, int column) {
     if (parameters.RowCount() == 0 || column >= parameters.ColumnCount()) return "0";
     const int row = std::min(1, parameters.RowCount() - 1);
-    return data::FormatGeneral(parameters.Cell(column, row).GetFloat(), kLabelDigits);
+    std::string text = data::FormatGeneral(parameters.Cell(column, row).GetFloat(), kLabelDigits);
+    const auto* real = dynamic_cast<const tables::TFloatColumn*>(&parameters.Column(column));
+    if (real != nullptr && !real->UnitCode().empty()) {
+        text += " " + data::UnitLabel(real->UnitCode(), parameters.UnitSystem());
+    }
+    return text;
 }
 
 // The soil name and its main parameters from the second row of the layer's table.
@@ -33,11 +45,11 @@ void NameLayer(SideViewLayer& layer, int type, const tables::TGridTable& paramet
         case 3: layer.name = "Stiff clay w/o free water"; break;
         case 4:
             layer.name = "Sand";
-            layer.parameters = kPhi + "= " + Number(parameters, 1) + gamma;
+            layer.parameters = kPhi + "= " + Number(parameters, 1) + kDegree + gamma;
             return;
         case 5:
             layer.name = "Silt";
-            layer.parameters = kPhi + "= " + Number(parameters, 1) + "; c= " + Number(parameters, 2) + gamma;
+            layer.parameters = kPhi + "= " + Number(parameters, 1) + kDegree + "; c= " + Number(parameters, 2) + gamma;
             return;
         case 6: layer.name = "Rock"; break;
         case 7: layer.name = "Weak Rock"; break;
@@ -69,6 +81,7 @@ SideViewModel BuildSideView(const data::TProgramData& p, int largestPressureRows
     m.backfillSlope = static_cast<double>(p.BackfillSlope);
     m.widthActive = static_cast<double>(p.WidthActive);
     m.widthPY = static_cast<double>(p.WidthPY);
+    m.units = p.Units;
 
     if (data::DeriveControlCodes(p, false).UsesSoilLayers()) {
         const tables::TGridTable& soil = p.Table(data::tbl::kSoil);
@@ -136,7 +149,10 @@ double SideViewMapping::Length(double world) const { return width_ * world / (e_
 double SideViewMapping::WorldY(int pixel) const { return e_.ymin + pixel * (e_.ymax - e_.ymin) / height_; }
 
 std::string DepthCaption(const SideViewModel& model, const SideViewMapping& mapping, int pixelY) {
-    return "  Depth: " + data::FormatFixed(mapping.WorldY(pixelY) - model.y0, 1);
+    const double depth = mapping.WorldY(pixelY) - model.y0;
+    const bool english = model.units == 1;
+    return "  Depth: " + data::FormatFixed(english ? depth / 12 : depth, kDepthDecimals) + " " +
+           data::UnitLabel("L2", model.units);
 }
 
 }  // namespace torven::results

@@ -34,6 +34,7 @@ struct SideViewModel {
     std::vector<double> restraints;  // world y
     std::vector<double> curveSets;   // world y of external p-y curves
     double widthActive = 0, widthPY = 0;
+    int units = 1;  // unit system of the project
 };
 
 // largestPressureRows: the earth-pressure row count kept from the last
@@ -66,7 +67,8 @@ private:
     int width_, height_;
 };
 
-// "  Depth: " and the depth below the wall top at a pixel row.
+// "  Depth: " and the depth below the wall top at a pixel row with its unit,
+// in feet or metres as the layer depths and the graphs' depth axes.
 std::string DepthCaption(const SideViewModel& model, const SideViewMapping& mapping, int pixelY);
 
 }  // namespace torven::results

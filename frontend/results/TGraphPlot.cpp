@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "frontend/data/GeneralFormat.h"
+#include "frontend/results/UnitSymbols.h"
 
 namespace torven::results {
 
 namespace {
-// Digits of the general number format of a line's default legend name.
+// Digits of the general number format of a line's default legend name: a
+// plain number whole, a measure as a reader takes it from a legend.
 constexpr int kNameDigits = 15;
+constexpr int kMeasureDigits = 4;
 }  // namespace
 
 TGraphPlot::TGraphPlot(std::string identifier) : identifier_(std::move(identifier)) {}
@@ -58,7 +61,8 @@ std::string TGraphPlot::LegendName(int index) const {
     const TLine& line = Line(index);
     if (!line.Name.empty()) return line.Name;
     if (index >= 0 && static_cast<std::size_t>(index) < DefaultNames.size()) return DefaultNames[index];
-    return CurveName + data::FormatGeneral(line.Value, kNameDigits);
+    if (ValueUnits.empty()) return CurveName + data::FormatGeneral(line.Value, kNameDigits);
+    return CurveName + data::FormatGeneral(line.Value, kMeasureDigits) + " " + ValueSymbol(ValueUnits, units_);
 }
 
 void TGraphPlot::SetUnits(int units) { units_ = std::clamp(units, 1, 3); }

@@ -46,7 +46,8 @@ public:
 
     // What the legend and the window's line menu show for main line index:
     // Name; else the default-name entry at that position; else CurveName and
-    // Value in general format ("Load #2", "Depth 12.5").
+    // Value in general format ("Load #2"), with the unit of ValueUnits when
+    // set, Value then given to 4 significant digits ("Depth 15.01 ft").
     std::string LegendName(int index) const;
 
     // Unit system for the unit symbols of the axis titles, clamped to 1..3.
@@ -55,6 +56,7 @@ public:
 
     // Settings, with the defaults of a new graph.
     std::string CurveName = "Curve #";  // prefix of a line's default legend name
+    std::string ValueUnits;             // unit pattern of Value ("L2"), empty: a number
     std::string Caption;                // window caption and export name
     bool ShowLegend = true;
     bool ShowLayers = false;            // soil-layer strip

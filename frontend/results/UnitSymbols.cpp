@@ -34,6 +34,12 @@ std::string UnitSymbols(std::string_view pattern, int units) {
     return text;
 }
 
+std::string ValueSymbol(std::string_view pattern, int units) {
+    std::string text = UnitSymbols(pattern, units);
+    if (units != 1 && units != 2) std::erase_if(text, [](char c) { return c >= '0' && c <= '9'; });
+    return text;
+}
+
 std::string AxisTitle(std::string_view caption, std::string_view pattern, int units) {
     std::string title(caption);
     if (!pattern.empty()) title += " (" + UnitSymbols(pattern, units) + ")";

@@ -11,6 +11,10 @@ namespace torven::results {
 // m. Free units (3): unchanged. "F/L" reads lbs/in or kN/m.
 std::string UnitSymbols(std::string_view pattern, int units);
 
+// The unit after a number: the symbols above, and in free units the pattern
+// without its unit-category digits ("L2" reads L).
+std::string ValueSymbol(std::string_view pattern, int units);
+
 // caption + " (" + symbols + ")", or the caption alone without a pattern.
 std::string AxisTitle(std::string_view caption, std::string_view pattern, int units);
 

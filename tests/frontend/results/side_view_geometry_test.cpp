@@ -31,12 +31,12 @@ TEST_F(SideViewTest, LayersAreLabelledFromTheirSecondParameterRow) {
     const SideViewModel m = BuildSideView(*project);
     ASSERT_EQ(m.layers.size(), 4u);
     EXPECT_EQ(m.layers[0].name, "Soft clay");
-    EXPECT_EQ(m.layers[0].parameters, "c= 700; gamma= 115");
+    EXPECT_EQ(m.layers[0].parameters, "c= 700 lbs/ft^2; gamma= 115 lbs/ft^3");
     EXPECT_EQ(m.layers[1].name, "Sand");
-    EXPECT_EQ(m.layers[1].parameters, "\xCF\x86= 32.5; gamma= 125");
-    EXPECT_EQ(m.layers[2].parameters, "\xCF\x86= 29; c= 250; gamma= 122");
+    EXPECT_EQ(m.layers[1].parameters, "\xCF\x86= 32.5\xC2\xB0; gamma= 125 lbs/ft^3");
+    EXPECT_EQ(m.layers[2].parameters, "\xCF\x86= 29\xC2\xB0; c= 250 lbs/ft^2; gamma= 122 lbs/ft^3");
     EXPECT_EQ(m.layers[3].name, "Weak Rock");
-    EXPECT_EQ(m.layers[3].parameters, "compressive strength= 1200; gamma= 160");
+    EXPECT_EQ(m.layers[3].parameters, "compressive strength= 1200 lbs/in^2; gamma= 160 lbs/ft^3");
     // Depths in feet become inches below the wall top.
     EXPECT_DOUBLE_EQ(m.layers[0].top, 48);
     EXPECT_DOUBLE_EQ(m.layers[0].bottom, 48 + 120);
@@ -44,6 +44,12 @@ TEST_F(SideViewTest, LayersAreLabelledFromTheirSecondParameterRow) {
     // Closed across the excavation only at or below its level (48 + 240).
     EXPECT_FALSE(m.layers[0].acrossExcavation);
     EXPECT_TRUE(m.layers[1].acrossExcavation);
+
+    // Values left by a change of units read as entered, not 800.00001.
+    SetSoilLayer(Table(tbl::kSoil), 0, 1, 10, {110, 500}, {120.00000049L, 800.0000098L});
+    EXPECT_EQ(BuildSideView(*project).layers[0].parameters, "c= 800 lbs/ft^2; gamma= 120 lbs/ft^3");
+    SetSoilLayer(Table(tbl::kSoil), 0, 1, 10, {110, 500}, {18.850497L, 57.456316L});
+    EXPECT_EQ(BuildSideView(*project).layers[0].parameters, "c= 57.456 lbs/ft^2; gamma= 18.85 lbs/ft^3");
 
     project->GenPY = false;  // no layers in use, none drawn
     EXPECT_TRUE(BuildSideView(*project).layers.empty());
@@ -95,7 +101,13 @@ TEST_F(SideViewTest, TheMouseReadsTheDepthBelowTheWallTop) {
     EXPECT_EQ(DepthCaption(m, map, map.Y(m.y0)).substr(0, 9), "  Depth: ");
     const double atTop = map.WorldY(map.Y(m.y0)) - m.y0;
     EXPECT_LT(std::abs(atTop), 0.05 + (SideViewExtents(m).ymax / 600));
-    EXPECT_EQ(DepthCaption(m, SideViewMapping({-1, 1, 0, 600}, 600, 600), 48), "  Depth: 0.0");
+    // In feet (English) or metres, as the layer depths and the graphs' depth axes.
+    const SideViewMapping unitPerPixel({-1, 1, 0, 600}, 600, 600);
+    EXPECT_EQ(DepthCaption(m, unitPerPixel, 48), "  Depth: 0.00 ft");
+    EXPECT_EQ(DepthCaption(m, unitPerPixel, 307), "  Depth: 21.58 ft");
+    SideViewModel metric = m;
+    metric.units = 2;
+    EXPECT_EQ(DepthCaption(metric, unitPerPixel, 307), "  Depth: 259.00 m");
 }
 
 TEST_F(SideViewTest, RestraintsAndCurveLocationsFollowTheirOptions) {
