@@ -10,6 +10,7 @@
 #include "frontend/results/GraphStyle.h"
 #include "frontend/results/TGraphPlot.h"
 #include "frontend/results/UnitSymbols.h"
+#include "frontend/results/paint/PageLegend.h"
 #include "frontend/results/paint/SoilPatterns.h"
 
 namespace torven::results {
@@ -107,12 +108,13 @@ GraphLayout PlotPainter::Paint(QPainter& painter, const QRect& area, const PlotP
         for (int p = 0; p < panels; ++p) PaintAxes(painter, layout.panels[p], ranges_[p]);
         if (graph_.HasData())
             for (int p = 0; p < panels; ++p) PaintLines(painter, layout.panels[p], ranges_[p], p);
-        if (options.legendOnPage) PaintPageLegend(painter, area.size(), layout, options);
         if (graph_.ShowLayers && graph_.LineCount(LineList::Layer) > 0)
             PaintSoilStrip(painter, layout, options.output);
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::NoBrush);
         for (int p = 0; p < panels; ++p) painter.drawRect(RectOf(layout.panels[p]).adjusted(0, 0, -1, -1));
+        // Over the frames and the soil strip, as the window's legend box lies over the plot.
+        if (options.legendOnPage) PaintPageLegend(painter, area.size(), layout, options);
     }
     painter.restore();
     return layout;
@@ -256,48 +258,44 @@ void PlotPainter::PaintSoilStrip(QPainter& painter, const GraphLayout& layout, P
     painter.restore();
 }
 
+PageLegend PlotPainter::LayOutLegend(const QPaintDevice& device, QSize area, const GraphLayout& layout,
+                                     const PlotPaintOptions& options) const {
+    return LayOutPageLegend(graph_, device, area, QPoint(layout.plot.right, layout.plot.bottom), options.legendAt,
+                            TextFont(graph_, false));
+}
+
+QRect PlotPainter::PageLegendBox(const QPaintDevice& device, QSize area, const PlotPaintOptions& options) const {
+    return LayOutLegend(device, area, LayOut(device, area, options.output), options).box;
+}
+
 void PlotPainter::PaintPageLegend(QPainter& painter, QSize area, const GraphLayout& layout,
                                   const PlotPaintOptions& options) const {
-    if (!graph_.ShowLegend) return;
     const QPaintDevice& device = *painter.device();
+    const PageLegend legend = LayOutLegend(device, area, layout, options);
+    if (legend.box.isEmpty()) return;
     const int px = device.logicalDpiX(), py = device.logicalDpiY();
-    const int h = TextHeight(graph_, device);
-    std::vector<int> rows;
-    for (int i = 0; i < graph_.LineCount(); ++i)
-        if (graph_.Line(i).Listed && graph_.Line(i).Active) rows.push_back(i);
-    if (rows.empty()) return;
-
-    painter.setFont(TextFont(graph_, false));
-    const QFontMetrics metrics = painter.fontMetrics();
-    int nameWidth = 0;
-    for (int i : rows) nameWidth = std::max(nameWidth, metrics.horizontalAdvance(Text(graph_.LegendName(i))));
-    const int rowHeight = h + py / 32;
-    const int markerRoom = px / 4;
-    const int pad = std::max(2, px / 16);
-    const QSize size(markerRoom + nameWidth + 2 * pad, int(rows.size()) * rowHeight + 2 * pad);
-    QPoint corner = options.legendAt ? QPoint(int(std::lround(options.legendAt->x() * area.width())),
-                                              int(std::lround(options.legendAt->y() * area.height())))
-                                     : QPoint(layout.plot.right - size.width(), layout.plot.bottom - size.height());
-    corner.setX(std::clamp(corner.x(), 0, std::max(0, area.width() - size.width())));
-    corner.setY(std::clamp(corner.y(), 0, std::max(0, area.height() - size.height())));
-
-    const QRect box(corner, size);
+    painter.save();
+    painter.setClipRect(legend.box.adjusted(0, 0, 1, 1));
+    painter.setFont(legend.font);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
-    painter.drawRect(box);
+    painter.drawRect(legend.box);
     painter.setBrush(Qt::NoBrush);
-    int y = box.top() + pad;
-    for (int i : rows) {
+    const QRect inside = legend.box.adjusted(legend.pad, legend.pad, -legend.pad, -legend.pad);
+    int y = inside.top();
+    for (std::size_t k = 0; k < legend.lines.size(); ++k) {
+        const int i = legend.lines[k];
         const QColor colour = LineColour(ListedIndex(graph_, i));
-        const QPoint centre(box.left() + pad + markerRoom / 2 - pad / 2, y + rowHeight / 2);
+        const QPoint centre(inside.left() + legend.markerRoom / 2 - legend.pad / 2, y + legend.rowHeight / 2);
         painter.setPen(QPen(colour, std::max(1, px / 150)));
-        painter.drawLine(centre.x() - markerRoom / 3, centre.y(), centre.x() + markerRoom / 3, centre.y());
+        painter.drawLine(centre.x() - legend.markerRoom / 3, centre.y(), centre.x() + legend.markerRoom / 3, centre.y());
         painter.drawPolyline(Marker(i, centre, px, py));
         painter.setPen(colour);
-        painter.drawText(QRect(box.left() + pad + markerRoom, y, nameWidth + pad, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, Text(graph_.LegendName(i)));
-        y += rowHeight;
+        painter.drawText(QRect(inside.left() + legend.markerRoom, y, inside.width() - legend.markerRoom, legend.rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, legend.names[k]);
+        y += legend.rowHeight;
     }
+    painter.restore();
 }
 
 }  // namespace torven::results

@@ -16,6 +16,7 @@ class QPaintDevice;
 namespace torven::results {
 
 class TGraphPlot;
+struct PageLegend;
 
 // A printed page keeps more room for the graph title and uses the print
 // variants of the soil patterns; a bitmap keeps a half-inch soil strip.
@@ -40,6 +41,9 @@ public:
     GraphLayout Paint(QPainter& painter, const QRect& area, const PlotPaintOptions& options) const;
     GraphLayout LayOut(const QPaintDevice& device, QSize area, PlotOutput output) const;
 
+    // Where the legend of a page or picture of `area` on the device goes.
+    QRect PageLegendBox(const QPaintDevice& device, QSize area, const PlotPaintOptions& options) const;
+
     // The text font (the graph's SizeFont applied) and its height on a device.
     static QFont TextFont(const TGraphPlot& graph, bool bold);
     static int TextHeight(const TGraphPlot& graph, const QPaintDevice& device);
@@ -49,6 +53,8 @@ private:
     void PaintAxes(QPainter& painter, const PixelRect& panel, const DataRanges& ranges) const;
     void PaintLines(QPainter& painter, const PixelRect& panel, const DataRanges& ranges, int list) const;
     void PaintSoilStrip(QPainter& painter, const GraphLayout& layout, PlotOutput output) const;
+    PageLegend LayOutLegend(const QPaintDevice& device, QSize area, const GraphLayout& layout,
+                            const PlotPaintOptions& options) const;
     void PaintPageLegend(QPainter& painter, QSize area, const GraphLayout& layout,
                          const PlotPaintOptions& options) const;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "frontend/results/GraphLayout.h"
 #include "frontend/results/TGraphPlot.h"
@@ -120,6 +121,40 @@ TEST(PlotPainter, AllZeroValuesAndTinyAreasPaintSafely) {
     // Less than an inch: white only.
     const QImage tiny = Draw(graph, 96, {90, 300});
     EXPECT_EQ(CountColour(tiny, qRgb(255, 255, 255)), 90 * 300);
+}
+
+// A renamed line with a long name keeps the legend inside the picture at
+// every size and resolution the save dialog allows, and the names stay on it.
+TEST(PlotPainter, TheLegendStaysInsideThePicture) {
+    TGraphPlot graph;
+    Fill(graph, {1, 2, 3});
+    graph.Line(1).Name = "Excavation to 12 ft below the second row of tiebacks, long-term drained, "
+                         "with the surcharge of the crane pad";
+    struct Case {
+        double width, height;
+        int ppi, sizeFont;
+        std::optional<QPointF> legendAt;  // where the user dragged the legend
+    } cases[] = {
+        {6, 4, 72, 10, std::nullopt}, {6, 4, 72, 40, std::nullopt}, {6, 4, 72, 10, QPointF(0.9, 0.9)},
+        {2, 2, 10, 10, std::nullopt}, {2, 2, 72, 25, QPointF(0.5, 0.1)}, {3, 10, 72, 10, std::nullopt},
+        {6, 4, 300, 10, QPointF(0.95, 0.5)}, {12, 8, 150, 40, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 x %2 in at %3 ppi, font %4").arg(c.width).arg(c.height).arg(c.ppi).arg(c.sizeFont)
+                         .toStdString());
+        graph.SizeFont = c.sizeFont;
+        const auto pixels = PicturePixels(c.width, c.height, c.ppi);
+        ASSERT_TRUE(pixels);
+        const QImage picture = RenderPicture(graph, *FullRanges(graph), *pixels, c.ppi, c.legendAt);
+        PlotPaintOptions options{PlotOutput::Bitmap, true, c.legendAt};
+        const QRect box = PlotPainter(graph, *FullRanges(graph)).PageLegendBox(picture, picture.size(), options);
+        ASSERT_FALSE(box.isEmpty());
+        // The stroked frame is a pixel wider and higher than the box.
+        EXPECT_TRUE(picture.rect().contains(box.adjusted(0, 0, 1, 1)))
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << " in "
+            << picture.width() << "x" << picture.height();
+        EXPECT_TRUE(DarkNear(picture, QPoint(box.right(), box.center().y())));
+    }
 }
 
 TEST(PictureSize, InchesAtAResolutionAndAnAbsurdSizeRefused) {
