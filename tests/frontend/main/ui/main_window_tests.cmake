@@ -1,6 +1,6 @@
 # Included from tests/CMakeLists.txt: the main window's tests, headless, and
 # the virtual X server that the OpenGL view's tests run on.
-foreach(test main_form_smoke main_form_rules main_form_files main_form_run main_form_scripted)
+foreach(test main_form_smoke main_form_rules main_form_files main_form_run main_form_scripted main_form_memory)
   torven_gui_test(${test}_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}_test.cpp
     LIBS torven_main_ui)
@@ -11,6 +11,9 @@ add_dependencies(main_form_smoke_tests manuals)
 # The run test also runs a stand-in engine.
 target_compile_definitions(main_form_run_tests PRIVATE TORVEN_FAKE_ENGINE_DIR="${CMAKE_BINARY_DIR}/fake_engine")
 add_dependencies(main_form_run_tests torven_fake_engine)
+# The memory test reads the heap without glibc's per-thread caches, which fill
+# over the first runs and would pass for growth.
+set_property(TEST main_form_memory_tests APPEND PROPERTY ENVIRONMENT "GLIBC_TUNABLES=glibc.malloc.tcache_count=0")
 
 add_dependencies(main_form_scripted_tests torven-run)
 # The scripted session again under a decimal-comma locale.
