@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/data/InputFile.h"
 #include "frontend/main/EngineFileNames.h"
 #include "frontend/main/OutputPlacement.h"
 #include "frontend/main/RunFile.h"

@@ -1,12 +1,9 @@
 #include "frontend/tables/ValueImport.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "frontend/data/AssignError.h"
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/GeneralFormat.h"
+#include "frontend/data/InputFile.h"
 #include "frontend/tables/TColumn.h"
 #include "frontend/tables/TGridTable.h"
 
@@ -90,21 +87,10 @@ std::vector<std::string> TextLines(std::string_view text) {
 ImportResult ReadValuesFromFile(TGridTable& table, const std::filesystem::path& file) {
     // The whole file is read before any row changes, so a file that fails
     // half-way leaves the table as it was.
-    const auto cannotRead = [&](int code) {
-        return ImportResult{0, "Cannot read " + file.string() + ": " + std::strerror(code)};
-    };
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) return cannotRead(EISDIR);
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return cannotRead(errno != 0 ? errno : ENOENT);
-    // getline breaks at LF only; lines of a file with CR breaks split further.
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        for (std::string& part : TextLines(line)) lines.push_back(std::move(part));
-    }
-    if (in.bad()) return cannotRead(errno != 0 ? errno : EIO);
-    return ImportValueLines(table, lines);
+    // A pipe or device is refused rather than waited on, as a data file is.
+    const data::InputText input = data::ReadInputFile(file);
+    if (!input.problem.empty()) return ImportResult{0, "Cannot read " + file.string() + ": " + input.problem};
+    return ImportValueLines(table, TextLines(input.text));
 }
 
 }  // namespace torven::tables

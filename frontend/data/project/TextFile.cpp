@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frontend/data/InputFile.h"
+
 namespace torven::data {
 
 namespace fs = std::filesystem;
@@ -49,56 +51,6 @@ void CheckWritable(const fs::path& file, const fs::path& target, const struct st
     if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail("write", file, EACCES);
 }
 
-std::string TooLarge() {
-    return "it is larger than " + std::string(kMaxInputFileSize) + ", more than any project's file";
-}
-
-struct InputProblem {
-    std::string action;
-    std::string reason;
-    bool empty() const { return reason.empty(); }
-};
-
-InputProblem ProblemOf(const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) return {"open", std::strerror(EISDIR)};
-    if (!S_ISREG(info.st_mode)) return {"read", "it is not a regular file (a pipe, device or socket)"};
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxInputFileBytes) return {"read", TooLarge()};
-    return {};
-}
-
-// An input checked before it is opened, so no device is ever opened, and
-// again on what was opened, so the file read is the file checked; opened
-// without waiting, as a pipe put in its place would block until a writer came.
-class InputFile {
-public:
-    explicit InputFile(const fs::path& file) {
-        struct stat info {};
-        if (::stat(file.c_str(), &info) != 0) {
-            problem = {"open", std::strerror(errno)};
-            return;
-        }
-        if (problem = ProblemOf(info); !problem.empty()) return;
-        fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            problem = {"open", std::strerror(errno)};
-        } else if (::fstat(fd, &info) != 0) {
-            problem = {"read", std::strerror(errno)};
-        } else if (problem = ProblemOf(info); problem.empty()) {
-            size = static_cast<std::size_t>(info.st_size);
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        }
-    }
-    ~InputFile() {
-        if (fd >= 0) ::close(fd);
-    }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    int fd = -1;
-    std::size_t size = 0;
-    InputProblem problem;
-};
-
 bool WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), text.size());
@@ -113,31 +65,10 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
-std::string InputFileProblem(const fs::path& file) {
-    const InputFile input(file);
-    return input.problem.empty() ? std::string() : input.problem.reason;
-}
-
 std::string ReadFileText(const fs::path& file) {
-    const InputFile input(file);
-    if (!input.problem.empty()) {
-        throw FileError("Cannot " + input.problem.action + " " + file.string() + ": " + input.problem.reason);
-    }
-    std::string text;
-    text.reserve(input.size);
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(input.fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) Fail("read", file, errno);
-        if (got == 0) break;
-        // A file that grows while it is read is held to the same limit.
-        if (text.size() + static_cast<std::size_t>(got) > kMaxInputFileBytes) {
-            throw FileError("Cannot read " + file.string() + ": " + TooLarge());
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    return text;
+    InputText input = ReadInputFile(file);
+    if (!input.problem.empty()) throw FileError("Cannot " + input.action + " " + file.string() + ": " + input.problem);
+    return std::move(input.text);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -1,7 +1,6 @@
 #pragma once
 // Whole text files: read, split into lines, and saved without ever leaving a
 // half-written file in place of the previous one.
-#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -19,18 +18,8 @@ public:
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// A project's data file is tens of kilobytes and its plot data file at most a
-// few megabytes; anything beyond this is not one of them and is refused
-// before it is read into memory.
-inline constexpr std::uintmax_t kMaxInputFileBytes = std::uintmax_t{64} << 20;
-inline constexpr std::string_view kMaxInputFileSize = "64 MB";
-
-// Why `file` cannot be read as an input: it cannot be opened, is not a
-// regular file (a directory, pipe or device) or is larger than
-// kMaxInputFileBytes; empty when it can. Never waits on a pipe.
-std::string InputFileProblem(const std::filesystem::path& file);
-
-// The whole file, checked as InputFileProblem checks it; throws FileError.
+// The whole file, read as ReadInputFile reads it; throws FileError with the
+// reason it gives.
 std::string ReadFileText(const std::filesystem::path& file);
 
 // Lines ended by LF or CR LF; a last line without an end counts too.

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "frontend/tables/ValueImport.h"
 #include "table_fixture.h"
@@ -73,11 +77,23 @@ TEST(ValueImport, TextLinesBreakAtLfCrAndCrLf) {
     for (const auto& [text, lines] : cases) EXPECT_EQ(TextLines(text), lines) << text;
 }
 
-TEST(ValueImport, AMissingFileIsNamed) {
-    auto table = TableFrom(kCurve, 1);
-    const ImportResult result = ReadValuesFromFile(*table, "/nonexistent/curve.txt");
-    EXPECT_EQ(result.accepted, 0);
-    EXPECT_NE(result.error.find("/nonexistent/curve.txt"), std::string::npos);
+// A missing file, and a pipe or device that would block or never end, are
+// named with the reason, at once.
+TEST(ValueImport, WhatCannotBeReadIsNamedWithoutWaiting) {
+    const std::string pipe = ::testing::TempDir() + "curve-pipe-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/curve.txt", "No such file or directory"},
+        {pipe, "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+    };
+    for (const auto& [file, reason] : cases) {
+        auto table = TableFrom(kCurve, 1);
+        const ImportResult result = ReadValuesFromFile(*table, file);
+        EXPECT_EQ(result.accepted, 0);
+        EXPECT_NE(result.error.find("Cannot read " + file + ": " + reason), std::string::npos) << result.error;
+    }
+    ::unlink(pipe.c_str());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontend/data/InputFile.h"
 #include "frontend/data/project/TextFile.h"
 #include "frontend/main/temp_dir.h"
 #include "project_fixture.h"
