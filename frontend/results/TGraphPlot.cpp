@@ -9,10 +9,10 @@
 namespace torven::results {
 
 namespace {
-// Digits of the general number format of a line's default legend name: a
-// plain number whole, a measure as a reader takes it from a legend.
+// Digits of the general number format of a line's default legend name; a
+// measure (a depth in feet or metres) to the hundredth.
 constexpr int kNameDigits = 15;
-constexpr int kMeasureDigits = 4;
+constexpr int kMeasureDecimals = 2;
 }  // namespace
 
 TGraphPlot::TGraphPlot(std::string identifier) : identifier_(std::move(identifier)) {}
@@ -62,7 +62,7 @@ std::string TGraphPlot::LegendName(int index) const {
     if (!line.Name.empty()) return line.Name;
     if (index >= 0 && static_cast<std::size_t>(index) < DefaultNames.size()) return DefaultNames[index];
     if (ValueUnits.empty()) return CurveName + data::FormatGeneral(line.Value, kNameDigits);
-    return CurveName + data::FormatGeneral(line.Value, kMeasureDigits) + " " + ValueSymbol(ValueUnits, units_);
+    return CurveName + data::FormatFixed(line.Value, kMeasureDecimals) + " " + ValueSymbol(ValueUnits, units_);
 }
 
 void TGraphPlot::SetUnits(int units) { units_ = std::clamp(units, 1, 3); }

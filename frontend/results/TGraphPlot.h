@@ -47,7 +47,7 @@ public:
     // What the legend and the window's line menu show for main line index:
     // Name; else the default-name entry at that position; else CurveName and
     // Value in general format ("Load #2"), with the unit of ValueUnits when
-    // set, Value then given to 4 significant digits ("Depth 15.01 ft").
+    // set, Value then given to two decimals ("Depth 15.01 ft").
     std::string LegendName(int index) const;
 
     // Unit system for the unit symbols of the axis titles, clamped to 1..3.

@@ -52,7 +52,7 @@ TEST(PlotFileReader, OneBlockFillsEveryGraphWithDefaultNames) {
     EXPECT_EQ(g.PltCombine.Point(1, 1), (TFloatPoint{1.5L, 12}));
     EXPECT_EQ(g.PltCombine.Point(2, 1), (TFloatPoint{0.5L, 12}));
 
-    EXPECT_EQ(LegendNames(g.pltPY), (std::vector<std::string>{"Depth 12.5 m", "Depth 24 m"}));
+    EXPECT_EQ(LegendNames(g.pltPY), (std::vector<std::string>{"Depth 12.50 m", "Depth 24.00 m"}));
     EXPECT_EQ(g.pltPY.Point(1, 2), (TFloatPoint{4, 40}));
 
     EXPECT_EQ(g.pltDef.YCaption, "Depth (m)");
@@ -108,7 +108,7 @@ TEST(PlotFileReader, BlocksAreNamedAsStagesOrAsTheShortAndLongTermPair) {
         }
         // The combined pressures are the first block's, the curves the last's.
         EXPECT_EQ(g.PltCombine.Point(1, 1).X, 20);
-        EXPECT_EQ(LegendNames(g.pltPY), std::vector<std::string>{"Depth " + std::to_string(99 + c.blocks) + " m"});
+        EXPECT_EQ(LegendNames(g.pltPY), std::vector<std::string>{"Depth " + std::to_string(99 + c.blocks) + ".00 m"});
         EXPECT_EQ(g.BlockCount, c.blocks);
     }
 }
@@ -171,7 +171,8 @@ TEST(PlotFileReader, CurveDepthsCarryTheDepthAxesUnit) {
         int units;
         double depth;
         const char* name;
-    } cases[] = {{1, 180.1, "Depth 15.01 ft"}, {2, 4.575, "Depth 4.575 m"}, {3, 180.1, "Depth 180.1 L"}};
+    } cases[] = {{1, 180.1, "Depth 15.01 ft"}, {1, 0.1, "Depth 0.01 ft"}, {2, 4.5, "Depth 4.50 m"},
+                 {3, 180.1, "Depth 180.10 L"}};
     for (const auto& c : cases) {
         Block b = ResultBlock(1, 2, c.units);
         b.curves = {{c.depth, {{0, 0}, {1, 2}}}};
