@@ -1,6 +1,7 @@
 // Screenshots of the table edit windows for a look by eye (not a test): a
 // small, a long, a wide and a nested table in the main window's workspace,
-// a wide table in a narrow workspace, a window sized by hand, and the
+// a wide table in a narrow workspace, a window sized by hand, curve tables,
+// the long-term soil layers copied from the short-term ones, and the
 // staged-construction dialog. Run on an X display:
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bin/table_windows_tour OUTDIR
 #include <QAction>
@@ -16,6 +17,7 @@
 #include "frontend/main/ui/main_form_fixture.h"
 #include "frontend/main/ui/tour_shots.h"
 #include "frontend/tables/TGridTable.h"
+#include "frontend/tables/ui/Information.h"
 #include "frontend/tables/ui/TTableForm.h"
 #include "frontend/tables/ui/TableGrid.h"
 #include "frontend/tables/ui/TableWindows.h"
@@ -99,6 +101,26 @@ int main(int argc, char** argv) {
         }
     }
     Shot(out + "/curves.png");
+    f.form->CloseChildWindows();
+
+    // A curve of tiny deflections: the last axis label whole, five of nine rows shown.
+    torven::tables::TGridTable& curve = project.Table("PYCurves2").Cell(1, 0).GetTable();
+    curve.SetRowCount(9);
+    for (int row = 0; row < 9; ++row) {
+        curve.Cell(0, row).SetFloat(0.0001L * row);
+        curve.Cell(1, row).SetFloat(-100.0L * row);
+    }
+    torven::ui::Edit(curve, nullptr);
+    Shot(out + "/curve-tiny-deflections.png");
+    curve.CloseEditor();
+
+    // The long-term soil layers copied from the short-term ones.
+    f.Open(f.CopyExample("cantilever-sand-over-clay.tv5d"));
+    torven::ui::SetQuestionPresenter([](QWidget*, const QString&) { return true; });
+    f.form->Action("OptionsLongTerm")->trigger();
+    f.form->Action("DataSoilLong")->trigger();
+    Click("Co&py Short-Term Soil Layers");
+    Shot(out + "/long-term-soil-copied.png");
     f.form->CloseChildWindows();
 
     torven::ui::TDlgStaged staged(3, f.form.get());
