@@ -25,7 +25,8 @@ inline constexpr const char* kExportHelp =
     "it is exported alone, without running and without the project: one case\n"
     "gets default names, several are named as stages. A plot data file that\n"
     "cannot be read exports nothing and exits with 2; otherwise the exit\n"
-    "status is the analysis's.\n"
+    "status is the analysis's. A link at an output's name is replaced, never\n"
+    "written through.\n"
     "\n";
 
 // True when the command line asks for an export.
