@@ -95,9 +95,9 @@ TTableForm::TTableForm(tables::TGridTable& table, TableWindowHost* host, bool mo
     if (!table.RowsOffer().caption.empty()) copyButton_ = new QPushButton(Q(table.RowsOffer().caption), this);
     for (QPushButton* button : RowButtons()) button->setFocusPolicy(Qt::NoFocus);
     connect(addButton_, &QPushButton::clicked, this, &TTableForm::AddRowClick);
-    if (copyButton_ != nullptr) connect(copyButton_, &QPushButton::clicked, this, &TTableForm::CopyRowsClick);
     connect(insertButton_, &QPushButton::clicked, this, &TTableForm::InsertRowClick);
     connect(deleteButton_, &QPushButton::clicked, this, &TTableForm::DeleteRowClick);
+    if (copyButton_ != nullptr) connect(copyButton_, &QPushButton::clicked, this, &TTableForm::CopyRowsClick);
 
     comments_->setText(Q(table.Comments()));
     comments_->setVisible(!table.Comments().empty());
