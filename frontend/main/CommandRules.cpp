@@ -106,7 +106,8 @@ void AddGraphCommands(const CommandInputs& in, std::map<std::string, CommandStat
     const bool dms = HasData(in, Graph::Def) && HasData(in, Graph::Mom) && HasData(in, Graph::Shear);
     s["GraphDMS"] = Enabled(dms);
     s["tbDMS"] = Enabled(dms);
-    s["GraphCombine"] = Enabled(in.resultsAvailable);
+    // Offered only with data, as torven-plot draws only graphs with data.
+    s["GraphCombine"] = Enabled(HasData(in, Graph::Combine));
     s["GraphExport"] = Enabled(in.resultsAvailable);
 }
 

@@ -150,7 +150,7 @@ bool TMainForm::ResultsAvailable() const {
 
 bool TMainForm::GraphHasData(frame::Graph graph) const {
     const results::TGraphPlot* plot = graphs_.Find(frame::GraphIds()[static_cast<int>(graph)]);
-    return plot != nullptr && plot->LineCount() > 0 && plot->Line(0).Count() > 1;
+    return plot != nullptr && plot->HasData();
 }
 
 frame::CommandInputs TMainForm::Inputs() const {

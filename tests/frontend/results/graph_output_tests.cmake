@@ -29,4 +29,4 @@ torven_gui_test(plot_window_tests
 torven_gui_test(graph_commands_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ui/graph_commands_test.cpp
   LIBS torven_main_ui)
-add_dependencies(graph_commands_tests Torven2015_DLL)
+add_dependencies(graph_commands_tests Torven2015_DLL torven-plot)

@@ -3,12 +3,17 @@
 // a directory, every window is also saved there as a picture to look at.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCheckBox>
+#include <QMenu>
+#include <QProcess>
 #include <QtTest>
 
 #include "frontend/main/EngineRun.h"
 #include "frontend/main/ui/main_form_fixture.h"
 #include "frontend/results/ui/PlotCanvas.h"
+#include "frontend/results/ui/PlotExportDialog.h"
 #include "frontend/results/ui/PlotForm.h"
+#include "frontend/results/workbook/WorkbookGraphs.h"
 
 using namespace torven;
 
@@ -59,6 +64,62 @@ private slots:
         f.form->CloseChildWindows();
         QTest::qWait(10);
         QCOMPARE(int(mdi->subWindowList().size()), 0);
+    }
+
+    // A pile without earth pressure: the window offers and exports the graphs
+    // torven-plot draws, and neither offers the empty earth-pressure graphs.
+    void OnlyGraphsWithDataAreOfferedAsTorvenPlotDrawsThem() {
+        test::MainFormFixture f;
+        const QString data = f.Path("pile.tv5d");
+        QVERIFY(QFile::copy(TORVEN_SOURCE_DIR "/examples/laterally-loaded-pile-soft-clay.tv5d", data));
+        f.form->resize(1280, 800);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.form->OpenFileName(data);
+        f.form->Action("CompRun")->trigger();
+        QVERIFY(f.form->ResultsAvailable());
+
+        QProcess plot;
+        plot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        plot.start(TORVEN_BIN_DIR "/torven-plot", {data, "--format", "png", "--out", f.Path("pictures")});
+        QVERIFY(plot.waitForFinished(60000));
+        QCOMPARE(plot.exitCode(), 0);
+        QStringList drawn;
+        for (const QString& file : QDir(f.Path("pictures")).entryList(QDir::Files))
+            drawn << file.section('-', -1).section('.', 0, 0);
+
+        // The Graphics menu as it opens.
+        QMenu* graphics = f.form->MenuNamed("Graphics");
+        graphics->popup(f.form->mapToGlobal(QPoint(100, 40)));
+        QTRY_VERIFY(graphics->isVisible());
+        QStringList offered;
+        for (int g = 0; g < frame::kGraphCount; ++g) {
+            const QString id = frame::GraphIds()[g];
+            if (f.form->Action("Graph" + id.mid(3))->isEnabled()) offered << id;
+        }
+        QTest::keyClick(graphics, Qt::Key_Escape);
+        QVERIFY(!offered.contains("PltCombine") && !offered.contains("pltLD"));
+        drawn.sort();
+        offered.sort();
+        QCOMPARE(offered, drawn);
+
+        // The export offers the same graphs, ticked.
+        QStringList exportable;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<results::TPlotExportDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            const auto graphs = results::ExportableGraphs(f.form->ResultGraphs());
+            for (std::size_t i = 0; i < graphs.size(); ++i) {
+                QCheckBox* entry = dialog->Entry(int(i));
+                QCOMPARE(entry->isEnabled(), entry->isChecked());
+                if (entry->isEnabled()) exportable << QString::fromStdString(graphs[i]->Identifier());
+            }
+            dialog->reject();
+        });
+        f.form->Action("GraphExport")->trigger();
+        exportable.sort();
+        offered.removeAll("pltDMS");
+        QCOMPARE(exportable, offered);
     }
 };
 
