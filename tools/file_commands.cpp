@@ -1,14 +1,11 @@
 #include "tools/file_commands.h"
 
-#include <stdlib.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/project/FileLayout.h"
 #include "frontend/data/project/InputFileWriter.h"
+#include "frontend/data/project/PrivateFolder.h"
 #include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/StagedFile.h"
 #include "frontend/data/project/TProgramData.h"
@@ -63,37 +60,11 @@ int Report(std::ostream& err, const fs::path& file, const std::vector<std::strin
     return kExitFileProblem;
 }
 
-// A folder of this conversion's own for its stage files, removed with
-// everything in it afterwards: files beside the target are never touched.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::error_code error;
-        std::string pattern = (fs::temp_directory_path(error) / "torven-convert-XXXXXX").string();
-        if (error || ::mkdtemp(pattern.data()) == nullptr) {
-            throw data::FileError("Cannot create a folder for the stage files in " + pattern + ": " +
-                                  std::strerror(errno));
-        }
-        path_ = pattern;
-    }
-    ~PrivateFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 // A staged file is cut into stage files in a private folder; every stage is
 // read and rewritten in the current layout before the target is written.
 void WriteStaged(TProgramData& project, const fs::path& old, const fs::path& target, int variant,
                  std::vector<std::string>& messages) {
-    const PrivateFolder scratch;
+    const data::PrivateFolder scratch("torven-convert", "the stage files");
     project.FileName = scratch.path() / target.filename();
     const std::vector<int> firstLines = data::SplitStagedFile(project, old);
     if (static_cast<int>(firstLines.size()) < project.NumStages) {

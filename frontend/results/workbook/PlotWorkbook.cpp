@@ -3,8 +3,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <system_error>
-#include <unistd.h>
+#include <utility>
+
+#include "frontend/data/project/PrivateFolder.h"
+#include "frontend/data/project/TextFile.h"
 
 namespace torven::results {
 
@@ -37,7 +39,7 @@ public:
         workbook_ = Made(workbook_new_opt(path.c_str(), &options), "The workbook cannot be created");
     }
     ~OpenWorkbook() {
-        // Closing writes the file; after an error the temporary file is removed anyway.
+        // Closing writes the file; after an error its folder is removed anyway.
         if (workbook_) workbook_close(workbook_);
     }
     OpenWorkbook(const OpenWorkbook&) = delete;
@@ -131,17 +133,14 @@ lxw_chart* MakeChart(lxw_workbook* book, const WorkbookGraph& graph, const std::
     return chart;
 }
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
-    std::filesystem::path temp = target;
-    temp += ".part" + std::to_string(::getpid());
-    return temp;
-}
-
 }  // namespace
 
 void WriteWorkbook(const std::filesystem::path& target, const std::vector<WorkbookGraph>& graphs) {
-    const std::filesystem::path temp = TemporaryBeside(target);
     try {
+        // Made where nobody can plant a link, then put in place by the one
+        // writer of outputs: whole or not at all, never through a link.
+        const data::PrivateFolder scratch("torven-workbook", "the workbook");
+        const std::filesystem::path temp = scratch.path() / target.filename();
         OpenWorkbook book(temp.string());
         lxw_worksheet* legend = Made(workbook_add_worksheet(book.get(), "Legend"), "The Legend sheet cannot be added");
         WriteLegendSheet(book.get(), legend, graphs);
@@ -156,17 +155,9 @@ void WriteWorkbook(const std::filesystem::path& target, const std::vector<Workbo
             Check(chartsheet_set_chart(chartSheet, MakeChart(book.get(), graphs[g], page)), "Chart " + plot);
         }
         book.Close();
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw;
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw WorkbookError("The workbook cannot be saved as " + target.string() + ": " + error.message());
+        data::SaveOutputFile(target, data::ReadFileText(temp));
+    } catch (const data::FileError& error) {
+        throw WorkbookError(error.what());
     }
 }
 

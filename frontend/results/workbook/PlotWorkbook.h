@@ -28,9 +28,9 @@ public:
 };
 
 // A graph without points gets its data sheet but no chart sheet ("No data").
-// Writes the workbook to a temporary file beside `target` and renames it over
-// `target` only when the workbook closed without error; on failure nothing
-// at `target` changes and WorkbookError says why.
+// Writes the workbook in a private folder and puts it at `target` only when
+// it closed without error, replacing a link there rather than writing
+// through it; on failure nothing at `target` changes and WorkbookError says why.
 void WriteWorkbook(const std::filesystem::path& target, const std::vector<WorkbookGraph>& graphs);
 
 // A chart holds at most this many series; further lines are written as data only.
