@@ -71,6 +71,7 @@ data::ProjectCallbacks TMainForm::Callbacks() {
 }
 
 void TMainForm::Guarded(const std::function<void()>& command) {
+    CommitChildEdits();
     try {
         command();
     } catch (const std::exception& error) {
@@ -79,6 +80,7 @@ void TMainForm::Guarded(const std::function<void()>& command) {
         prompts_->Inform(this, QStringLiteral("An unexpected error occurred."));
     }
     RefreshCommands();
+    emit projectChanged();
 }
 
 // --- Child windows -----------------------------------------------------------
@@ -227,17 +229,23 @@ void TMainForm::NewProject() {
     ReplaceProject(std::move(project));
 }
 
-void TMainForm::CommitActiveChild() {
-    QMdiSubWindow* active = mdi_->activeSubWindow();
-    if (active == nullptr || active->widget() == nullptr) return;
-    QWidget* child = active->widget();
-    if (child->metaObject()->indexOfMethod("CommitEdits()") >= 0) {
-        QMetaObject::invokeMethod(child, "CommitEdits", Qt::DirectConnection);
+bool TMainForm::CommitChildEdits() {
+    // Every child, not only the active one: a command may come from the
+    // toolbar or the accessibility interface while no child is active, and
+    // the edits typed in a stage must reach that stage.
+    bool committed = true;
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        QWidget* child = window->widget();
+        if (child == nullptr || child->metaObject()->indexOfMethod("CommitEdits()") < 0) continue;
+        bool stored = true;
+        QMetaObject::invokeMethod(child, "CommitEdits", Qt::DirectConnection, Q_RETURN_ARG(bool, stored));
+        committed = committed && stored;
     }
+    return committed;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    CommitActiveChild();
+    CommitChildEdits();
     if (!QuerySaveChanges()) {
         event->ignore();
         return;

@@ -136,6 +136,8 @@ signals:
     void unitsChanged();
     // The result graphs were refilled.
     void resultsChanged();
+    // A command changed the project: open dialogs show it again.
+    void projectChanged();
     // Another stage became current, or the stage count changed.
     void stageChanged();
 
@@ -213,17 +215,20 @@ private:
     QAction* AddButton(const QString& name, const QString& hint, const QString& icon,
                        const std::function<void()>& slot = {});
     QMenu* AddMenu(QMenu* parent, const QString& name, const QString& title);
-    // A menu whose rules apply when it opens, after the active child
-    // window has committed its edits.
+    // A menu whose rules apply when it opens, after the child windows have
+    // committed their edits.
     void BeforeMenu(QMenu* menu);
-    // A child window with a slot CommitEdits() stores its pending edits
-    // into the project before a menu opens and before the program closes.
-    void CommitActiveChild();
+    // Child windows with a slot bool CommitEdits() store what the user typed
+    // into the project before a menu opens, before every command and before
+    // the program closes. False when one refused (its entry fails its check).
+    bool CommitChildEdits();
 
     void OptionsMenuOpens();
     void EarthPressureMenuOpens();
     void ArrangeIcons();
-    // Runs a command that calls the data core; its errors are shown.
+    // Runs a command that calls the data core, after the child windows have
+    // stored their edits; its errors are shown, and the open dialogs show
+    // the project afterwards.
     void Guarded(const std::function<void()>& command);
 
     frame::CommandInputs Inputs() const;

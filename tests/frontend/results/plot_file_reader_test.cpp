@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -279,6 +280,22 @@ TEST(PlotFileReader, AMissingFileFailsWithTheSystemsReason) {
 
     ASSERT_TRUE(ReadPlotFile(g, dir.Write("one.tv5p", PlotText({ResultBlock(1, 2)}))).complete);
     EXPECT_EQ(g.pltDef.PointCount(), 2);
+}
+
+// The desktop program reads a project's plot data file at start-up: a pipe
+// there used to block it for ever, and /dev/zero to exhaust its memory.
+TEST(PlotFileReader, APipeOrADeviceFailsAtOnce) {
+    torven::test::TempDir dir;
+    const auto pipe = dir.path() / "pipe.tv5p";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto zero = dir.path() / "zero.tv5p";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    for (const auto& file : {pipe, zero}) {
+        TResultGraphs g;
+        const PlotReadOutcome outcome = ReadPlotFile(g, file);
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_NE(outcome.error.find("it is not a regular file"), std::string::npos) << outcome.error;
+    }
 }
 
 }  // namespace

@@ -35,3 +35,10 @@ torven_add_gui_executable(main_window_tour
 torven_add_gui_executable(table_windows_tour
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/../../tables/ui/table_windows_tour.cpp
   LIBS torven_main_ui)
+
+# Open dialogs following stage and option switches, driven by the keyboard.
+torven_gui_test(dialogs_follow_project_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../../tables/ui/gui_test_main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs_follow_project_test.cpp
+  LIBS torven_main_ui GTest::gtest)
+target_include_directories(dialogs_follow_project_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
