@@ -44,11 +44,13 @@ TdlgTitle::TdlgTitle(DialogContext context, QWidget* parent)
     label->setBuddy(title_);
     layout->addWidget(label);
     layout->addWidget(title_);
+    connect(title_, &QLineEdit::textEdited, this, [this] { MarkEdited(title_); });
 }
 
 void TdlgTitle::Load() { title_->setText(QString::fromStdString(Project().Title)); }
 
 void TdlgTitle::Store() {
+    if (!Edited(title_)) return;
     const std::string title = dialogs::TitleLine(title_->text().toStdString());
     if (title == Project().Title) return;
     Project().Title = title;
@@ -133,11 +135,10 @@ void TTableOptionDialog::Load() {
     button_->setEnabled(on);
 }
 
-void TTableOptionDialog::Store() {
-    if (check_ != nullptr) Project().*layout_.option = check_->isChecked();
-}
-
 void TTableOptionDialog::OptionClicked(bool on) {
+    // The switch is the project's: set at once, so the Options menu and this
+    // box never disagree.
+    Project().*layout_.option = on;
     Project().SetModified(true);
     button_->setEnabled(on);
     // The rows stay; only the editor goes.

@@ -72,7 +72,6 @@ public:
 
 protected:
     void Load() override;
-    void Store() override;
 
 private:
     void OptionClicked(bool on);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/dialogs/DialogFields.h"
@@ -38,7 +39,10 @@ TDataEdit* TInputDialog::AddField(QGridLayout& layout, int row, const dialogs::N
     layout.addWidget(edit, row, 1);
     // Every change typed into a field marks the project modified, so Exit
     // asks before dropping it.
-    connect(edit, &QLineEdit::textEdited, this, [this] { Project().SetModified(true); });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        MarkEdited(edit);
+        Project().SetModified(true);
+    });
     fields_.emplace_back(edit, &field);
     return edit;
 }
@@ -53,12 +57,27 @@ void TInputDialog::Load() {
 
 void TInputDialog::Store() {
     data::TProgramData& project = Project();
-    for (const auto& [edit, field] : fields_) field->store(project, edit->Number());
+    for (const auto& [edit, field] : fields_) {
+        if (Edited(edit)) field->store(project, edit->Number());
+    }
+}
+
+bool TInputDialog::Edited(const QWidget* field) const {
+    return std::find(edited_.begin(), edited_.end(), field) != edited_.end();
+}
+
+void TInputDialog::MarkEdited(const QWidget* field) {
+    if (!Edited(field)) edited_.push_back(field);
 }
 
 void TInputDialog::Reload() {
     Load();
+    edited_.clear();
     loaded_ = true;
+}
+
+void TInputDialog::Refresh() {
+    if (edited_.empty()) Reload();
 }
 
 bool TInputDialog::FocusedFieldValid() {
@@ -70,10 +89,11 @@ bool TInputDialog::CommitEdits() {
     if (!loaded_) return true;
     if (!FocusedFieldValid()) return false;
     Store();
+    edited_.clear();
     return true;
 }
 
-void TInputDialog::Activated() { Reload(); }
+void TInputDialog::Activated() { Refresh(); }
 
 void TInputDialog::showEvent(QShowEvent* event) {
     // Shown without becoming active (a workspace whose frame is not the

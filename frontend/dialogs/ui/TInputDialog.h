@@ -1,7 +1,10 @@
 #pragma once
 // The common rule of the input dialogs: fields are loaded from the project
 // when the dialog becomes active and stored when it stops being active or
-// closes, unless the focused numeric field fails its check.
+// closes, unless the focused numeric field fails its check. Only what the
+// user typed is stored: an untouched field never writes back what it showed,
+// so a dialog left open while the project changes elsewhere (another stage,
+// an option switched in a menu) cannot undo that change.
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -41,14 +44,22 @@ public:
     TDataEdit* Field(std::string_view name) const;
 
 public slots:
-    // Stores the fields unless the focused field fails its check.
+    // Stores the fields the user typed into, unless the focused field fails
+    // its check.
     bool CommitEdits();
     // Loads every field again (after a change of the unit system).
     void Reload();
+    // The project changed elsewhere: shows it, unless the dialog still holds
+    // typing that could not be stored (it stays for the user to mend).
+    void Refresh();
 
 protected:
     virtual void Load();
+    // Stores the fields marked edited.
     virtual void Store();
+    // The user typed into the field since it was loaded or stored.
+    bool Edited(const QWidget* field) const;
+    void MarkEdited(const QWidget* field);
     data::TProgramData& Project() const { return context_.project(); }
     const DialogContext& Context() const { return context_; }
 
@@ -70,6 +81,7 @@ private:
 
     DialogContext context_;
     std::vector<std::pair<TDataEdit*, const dialogs::NumericField*>> fields_;
+    std::vector<const QWidget*> edited_;
 };
 
 }  // namespace torven::ui

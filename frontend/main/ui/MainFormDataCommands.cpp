@@ -43,6 +43,7 @@ void TMainForm::ShowDialog(const QString& key) {
                                   [this](std::string_view table) { EditTable(table); }};
             auto* dialog = new Dialog(std::move(context));
             connect(this, &TMainForm::unitsChanged, dialog, &TInputDialog::Reload);
+            connect(this, &TMainForm::projectChanged, dialog, &TInputDialog::Refresh);
             return dialog;
         });
     });

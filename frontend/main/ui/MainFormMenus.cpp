@@ -63,7 +63,7 @@ QMenu* TMainForm::AddMenu(QMenu* parent, const QString& name, const QString& tit
 
 void TMainForm::BeforeMenu(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, [this] {
-        CommitActiveChild();
+        CommitChildEdits();
         RefreshCommands();
     });
 }

@@ -120,6 +120,9 @@ void TMainForm::OptionsEditorClick() {
 // --- Stages ----------------------------------------------------------------------
 
 void TMainForm::StageClick(int stage) {
+    // An entry that fails its check stays where it was typed: switching now
+    // would drop it or carry it into another stage.
+    if (!CommitChildEdits()) return;
     Guarded([this, stage] {
         if (stage <= project_->NumStages) data::SwitchStage(*project_, stage);
     });

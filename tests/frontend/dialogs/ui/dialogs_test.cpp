@@ -75,6 +75,31 @@ TEST_F(DialogsTest, ADialogNeverShownStoresNothing) {
     EXPECT_EQ(project->ActiveFactor, 0.9L);
 }
 
+// A dialog left open while the project changes elsewhere (another stage
+// loaded, a value set in the other dialog) stores only what was typed into
+// it, once, and shows the change when refreshed.
+TEST_F(DialogsTest, AnOpenDialogStoresOnlyWhatWasTyped) {
+    auto& properties = Open<TDlgProp>();
+    Retype(*properties.Field("deXGS"), "7");
+    project->FreeHeight = 144;
+    EXPECT_TRUE(properties.CommitEdits());
+    EXPECT_EQ(project->IncrementLength, 7);
+    EXPECT_EQ(project->FreeHeight, 144);
+    project->IncrementLength = 5;
+    EXPECT_TRUE(properties.CommitEdits());
+    EXPECT_EQ(project->IncrementLength, 5);
+    properties.Refresh();
+    EXPECT_EQ(properties.Field("DeFH")->text(), "12");
+    EXPECT_EQ(properties.Field("deXGS")->text(), "5");
+    properties.close();
+
+    auto& title = Open<TdlgTitle>();
+    project->Title = "Stage 2 title";
+    title.close();
+    EXPECT_EQ(project->Title, "Stage 2 title");
+    Settle();
+}
+
 TEST_F(DialogsTest, TooManyIncrementsAreHeldAtTheLimit) {
     auto& properties = Open<TDlgProp>();
     TDataEdit& increments = *properties.Field("deNI");
