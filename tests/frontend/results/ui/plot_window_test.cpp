@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -209,6 +211,53 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.read(4), QByteArray("%PDF"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    }
+
+    // Without a printer, Page Setup sets the margins of a PDF page and Print
+    // asks for a file and writes the graph there, both from the Plot menu's keys.
+    void PrintAndPageSetupWithoutAPrinterMakeAPdfFile() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed");
+        TGraphPlot graph;
+        Fill(graph, 2);
+        Recorded recorded;
+        QTemporaryDir dir;
+        recorded.saveAs = dir.filePath("graph.pdf");
+        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        form.resize(800, 600);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QMenu* plot = form.PlotMenu();
+        // Keys go where the focus is; the offscreen platform has no window
+        // manager to give the activation back when a menu closes.
+        auto keyTarget = [&form]() -> QWidget* {
+            if (QApplication::activeWindow() == nullptr) QApplication::setActiveWindow(&form);
+            return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+        };
+
+        bool pageSetupShown = false;
+        QTimer::singleShot(200, [&] {
+            auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+            pageSetupShown = dialog != nullptr;
+            if (dialog) dialog->accept();
+        });
+        QTest::keyClick(keyTarget(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(plot->isVisible());
+        // "&Active Curves" and "P&age Setup" share their letter: the second A, then Enter.
+        QTest::keyClick(plot, Qt::Key_A);
+        QTest::keyClick(plot, Qt::Key_A);
+        QCOMPARE(plot->activeAction()->text(), QString("P&age Setup"));
+        QTest::keyClick(plot, Qt::Key_Return);
+        QTRY_VERIFY(pageSetupShown);
+
+        QTest::keyClick(keyTarget(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(plot->isVisible());
+        QTest::keyClick(plot, Qt::Key_P);
+        QTRY_VERIFY(QFile::exists(recorded.saveAs));
+        QFile pdf(recorded.saveAs);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(4), QByteArray("%PDF"));
+        QVERIFY(recorded.messages.isEmpty());
     }
 
     void TitleLegendNamesAndListedLinesComeFromTheirDialogs() {
