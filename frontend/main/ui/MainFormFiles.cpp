@@ -81,6 +81,15 @@ void TMainForm::FileOpenClick() {
 
 void TMainForm::OpenFileName(const QString& chosen, int variant) {
     const QString path = AbsolutePath(chosen);
+    const OpenOutcome outcome = ReadProjectFile(path, variant);
+    if (outcome == OpenOutcome::Failed) return;
+    UpdatePrevFile(path);
+    if (outcome == OpenOutcome::Whole) {
+        prompts_->Inform(this, QStringLiteral("Data file: %1, has been read by TORVEN 2015").arg(ShortFileName(path)));
+    }
+}
+
+TMainForm::OpenOutcome TMainForm::ReadProjectFile(const QString& path, int variant) {
     CloseChildWindows();
     // Every message the reader gives while opening means the file was not
     // read whole.
@@ -98,9 +107,8 @@ void TMainForm::OpenFileName(const QString& chosen, int variant) {
         prompts_->Inform(this, FromText(error.what()));
         hasFileName_ = false;
         NewProject();
-        return;
+        return OpenOutcome::Failed;
     }
-    UpdatePrevFile(path);
     if (!hasFileName_) {
         // Saving a truncated project over the original would lose the rest of
         // the file: the project gets no name and counts as modified.
@@ -113,12 +121,12 @@ void TMainForm::OpenFileName(const QString& chosen, int variant) {
         prompts_->Inform(this, QStringLiteral("Data file: %1 %2. It is kept under the name %3 until you save it.")
                                    .arg(ShortFileName(path), where, FromText(std::string(data::kNewProjectFileName))));
         RefreshCommands();
-        return;
+        return OpenOutcome::Partly;
     }
     const QString plot = FromPath(fs::path(ToPath(path)).replace_extension(".tv5p"));
     if (QFileInfo::exists(plot)) plotLoaded_ = ReadPlotFile(plot, false);
     RefreshCommands();
-    prompts_->Inform(this, QStringLiteral("Data file: %1, has been read by TORVEN 2015").arg(ShortFileName(path)));
+    return OpenOutcome::Whole;
 }
 
 void TMainForm::StartWith(const QString& argument) {
@@ -126,7 +134,9 @@ void TMainForm::StartWith(const QString& argument) {
     QString path = argument;
     if (!QFileInfo(path).fileName().contains('.')) path += QStringLiteral(".tv5d");
     if (!QFileInfo(path).isFile()) return;   // a new project, without a message
-    OpenFileName(path);
+    // The file the program was started on opens silently and stays out of
+    // the recent list; what could not be read is still told.
+    ReadProjectFile(AbsolutePath(path), 0);
 }
 
 // --- Save and Save As --------------------------------------------------------

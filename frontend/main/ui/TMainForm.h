@@ -237,6 +237,12 @@ private:
     void ReplaceProject(std::unique_ptr<data::TProgramData> project);
     void NewProject();
 
+    // Reads the project from a file (variant 0: by its extension). A file
+    // read only in part keeps no name; a failure is shown and leaves a new
+    // project.
+    enum class OpenOutcome { Failed, Partly, Whole };
+    OpenOutcome ReadProjectFile(const QString& path, int variant);
+
     // Save and Save As; false when cancelled or failed (the failure shown).
     bool SaveCommand();
     bool SaveAsCommand();

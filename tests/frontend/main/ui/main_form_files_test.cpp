@@ -200,7 +200,7 @@ private slots:
         QVERIFY(f.form->Project().Title != "changed");
     }
 
-    void CommandLineOpensLikeFileOpen() {
+    void CommandLineOpensSilently() {
         MainFormFixture f;
         // A staged file named without extension: .tv5d is added and the stages are split.
         QVERIFY(QFile::copy(QStringLiteral(TORVEN_SOURCE_DIR "/examples/") + StagedExample(), f.Path("mywall.tv5d")));
@@ -209,6 +209,20 @@ private slots:
         QVERIFY(f.form->Project().NumStages > 1);
         QVERIFY(QFile::exists(f.Path("mywall.st2")));
         QVERIFY(f.Visible("StageMenu"));
+        // No "has been read" box, and the recent list and its settings stay as they were.
+        QCOMPARE(f.prompts->messages, QStringList());
+        QCOMPARE(f.form->RecentFiles(), QStringList());
+        QCOMPARE(StoredRecentFiles(f).join(QString()), QString());
+        // A file that reads only in part still says so, and keeps no name.
+        QFile cut(f.Path("cut.tv5d"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(ReadAll(QStringLiteral(TORVEN_SOURCE_DIR "/examples/anchored-wall.tv5d")).split('\n').mid(0, 8).join('\n').toUtf8());
+        cut.close();
+        f.form->StartWith(f.Path("cut.tv5d"));
+        QCOMPARE(f.prompts->messages.size(), 2);
+        QVERIFY2(f.prompts->messages.last().contains("could only be read up to line 8"),
+                 qPrintable(f.prompts->messages.last()));
+        QCOMPARE(f.form->RecentFiles(), QStringList());
         // A missing file leaves the new project, without a message.
         MainFormFixture g;
         g.form->StartWith(g.Path("nothing-here"));
