@@ -51,8 +51,12 @@ private slots:
         const SideViewMapping map(FitAspect(SideViewExtents(model), 600, 600), 600, 600);
         QTest::mouseMove(view.Canvas(), QPoint(300, map.Y(model.y0)));
         QTRY_VERIFY(view.windowTitle().startsWith("  Depth: "));
-        const double depth = view.windowTitle().mid(9).toDouble();
-        QVERIFY(std::abs(depth) <= map.WorldY(1) - map.WorldY(0));
+        // Feet, as the layer depths and the graphs' depth axes.
+        QVERIFY2(view.windowTitle().endsWith(" ft"), qPrintable(view.windowTitle()));
+        bool number = false;
+        const double depth = view.windowTitle().mid(9).section(' ', 0, 0).toDouble(&number);
+        QVERIFY(number);
+        QVERIFY(std::abs(depth) <= 0.005 + (map.WorldY(1) - map.WorldY(0)) / 12);
     }
 
     void PrintsTwoExamplesToPdf() {
