@@ -79,6 +79,8 @@ public:
 
     void RedrawFigure();
     void RedrawComplete();
+    // Room for the model: the drawing control itself asks for next to none.
+    QSize sizeHint() const override { return {640, 480}; }
     View3DCanvas* Canvas() const { return canvas_; }
 
 signals:
