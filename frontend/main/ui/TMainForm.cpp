@@ -9,11 +9,12 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
-#include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/TProgramData.h"
+#include "frontend/main/ChildPlacement.h"
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/tables/HelpTexts.h"
 #include "frontend/tables/MainTables.h"
@@ -94,20 +95,34 @@ QMdiSubWindow* TMainForm::ShowChild(const QString& key, const std::function<QWid
     }
     QWidget* widget = create();
     if (widget == nullptr) return nullptr;
+    // A form sizes itself by its layout, a graph by its own resize; a bare
+    // drawing asks for nothing.
+    const std::optional<QSize> ownSize =
+        widget->testAttribute(Qt::WA_Resized) ? std::optional<QSize>(widget->size()) : std::nullopt;
+    const bool asksForSize = widget->layout() != nullptr || ownSize.has_value();
     QMdiSubWindow* window = mdi_->addSubWindow(widget);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(key);
     children_[key] = window;
     connect(window, &QObject::destroyed, this, [this, key] { children_.erase(key); });
+    // The workspace would fit the frame to the content's hint; a window that
+    // chose its own size (a graph) keeps it, frame around it. Sized before it
+    // is shown, so that the workspace places it by its real size.
+    if (ownSize) window->resize(ownSize->grownBy(window->contentsMargins()));
     window->show();
-    // A window that asks for next to no room (a graph before its first
-    // paint) opens at a readable size.
-    const QSize room = mdi_->viewport()->size();
-    if (window->width() < 240 || window->height() < 180) {
-        window->resize(std::max(window->width(), room.width() * 3 / 5), std::max(window->height(), room.height() * 3 / 4));
-    }
+    KeepInsideWorkspace(*window, asksForSize);
     mdi_->setActiveSubWindow(window);
     return window;
+}
+
+void TMainForm::KeepInsideWorkspace(QMdiSubWindow& window, bool asksForSize) {
+    // Before the main window is shown the workspace has no size of its own.
+    if (!mdi_->isVisible()) return;
+    const QSize room = mdi_->viewport()->size();
+    const QRect now = window.geometry();
+    const frame::WindowBox box = frame::PlaceInside({now.x(), now.y(), now.width(), now.height()}, asksForSize,
+                                                    room.width(), room.height());
+    window.setGeometry(box.x, box.y, box.width, box.height);
 }
 
 QMdiSubWindow* TMainForm::FindChild(const QString& key) const {

@@ -223,6 +223,8 @@ private:
     // the program closes. False when one refused (its entry fails its check).
     bool CommitChildEdits();
 
+    // A new child window whole and inside the workspace's visible part.
+    void KeepInsideWorkspace(QMdiSubWindow& window, bool asksForSize);
     void OptionsMenuOpens();
     void EarthPressureMenuOpens();
     void ArrangeIcons();

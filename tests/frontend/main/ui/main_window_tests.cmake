@@ -42,3 +42,11 @@ torven_gui_test(dialogs_follow_project_tests
     ${CMAKE_CURRENT_LIST_DIR}/dialogs_follow_project_test.cpp
   LIBS torven_main_ui GTest::gtest)
 target_include_directories(dialogs_follow_project_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
+
+# Where new child windows open; the 3-D view among them needs OpenGL.
+torven_gui_test_xvfb(child_placement_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../../tables/ui/gui_test_main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/child_placement_test.cpp
+  LIBS torven_main_ui GTest::gtest)
+target_include_directories(child_placement_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
+add_dependencies(child_placement_tests Torven2015_DLL)

@@ -1,6 +1,6 @@
 // Screenshots of the main window for a look by eye: each menu open on a new
-// project, then the window after a run of each bundled example (messages
-// answered by script). Run on an X display:
+// project, its first dialogs, then the window after a run of each bundled
+// example and with its result windows (messages answered by script). Run on an X display:
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bin/main_window_tour OUTDIR
 #include <QApplication>
 #include <QDir>
@@ -29,6 +29,14 @@ int main(int argc, char** argv) {
         menu->hide();
     }
 
+    // The one-line dialogs and the dialogs of the Data menu, opened one after
+    // another: each at its content's size, all inside the workspace.
+    for (const char* command : {"DataTitle", "OptionsEditor", "DataWallProp", "DataWallConfig", "DataSoil"}) {
+        f.form->Action(command)->trigger();
+    }
+    Shot(out + "/dialogs.png");
+    f.form->CloseChildWindows();
+
     for (const QString& example : QDir(QStringLiteral(TORVEN_SOURCE_DIR "/examples")).entryList({"*.tv5d"})) {
         f.Open(f.CopyExample(example));
         f.form->CompRunClick();
@@ -37,6 +45,11 @@ int main(int argc, char** argv) {
         // The deflection graph, when the graph windows are there to show it.
         f.form->GraphClick(torven::frame::Graph::DMS);
         Shot(out + "/run-" + QFileInfo(example).completeBaseName() + ".png");
+        // Several result windows at once, as a user opens them.
+        for (const char* command : {"GraphDef", "GraphMom", "GraphPY", "Comp3DView"}) {
+            if (f.form->Action(command)->isEnabled()) f.form->Action(command)->trigger();
+        }
+        Shot(out + "/windows-" + QFileInfo(example).completeBaseName() + ".png");
         f.form->CloseChildWindows();
     }
     return 0;
