@@ -122,7 +122,11 @@ void TMainForm::OptionsEditorClick() {
 void TMainForm::StageClick(int stage) {
     // An entry that fails its check stays where it was typed: switching now
     // would drop it or carry it into another stage.
-    if (!CommitChildEdits()) return;
+    if (!CommitChildEdits()) {
+        // A stage button pressed down goes up again.
+        RefreshCommands();
+        return;
+    }
     Guarded([this, stage] {
         if (stage <= project_->NumStages) data::SwitchStage(*project_, stage);
     });

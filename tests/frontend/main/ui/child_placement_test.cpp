@@ -32,11 +32,11 @@ TEST_F(ChildPlacementTest, NewChildWindowsOpenWholeInsideTheWorkspace) {
     form.RefreshCommands();
 
     const Child children[] = {
-        {"DataTitle", "dlgTitle", true},       {"OptionsEditor", "ControlOptions", true},
-        {"DataWallProp", "DlgProp", true},     {"DataWallConfig", "dlgCSD", true},
-        {"GraphDef", "pltDef", false},         {"GraphMom", "pltMom", false},
-        {"GraphShear", "pltShear", false},     {"GraphDMS", "pltDMS", false},
-        {"GraphPY", "pltPY", false},           {"CompViewGeometry", "SideView", false},
+        {"DataTitle", "dlgTitle", true},   {"OptionsEditor", "ControlOptions", true},
+        {"DataWallProp", "DlgProp", true}, {"DataWallConfig", "dlgCSD", true},
+        {"GraphDef", "pltDef", false},     {"GraphMom", "pltMom", false},
+        {"GraphShear", "pltShear", false}, {"GraphDMS", "pltDMS", false},
+        {"GraphPY", "pltPY", false},       {"CompViewGeometry", "SideView", false},
         {"Comp3DView", "View3D", false},
     };
     const QRect room(QPoint(0, 0), form.MdiArea()->viewport()->size());

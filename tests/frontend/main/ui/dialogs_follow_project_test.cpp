@@ -67,7 +67,8 @@ protected:
     long double StoredFreeHeight(int stage) const {
         tables::TableSet tables = tables::LoadMainTables(TORVEN_SOURCE_DIR "/frontend/tables/definitions");
         auto project = data::TProgramData::CreateNew(tables);
-        const auto failure = data::ReadStageFile(*project, main.Path(QStringLiteral("wall.st%1").arg(stage)).toStdString());
+        const auto failure =
+            data::ReadStageFile(*project, main.Path(QStringLiteral("wall.st%1").arg(stage)).toStdString());
         EXPECT_FALSE(failure) << *failure;
         return project->FreeHeight;
     }
@@ -109,6 +110,23 @@ TEST_P(StageSwitchTest, AnOpenDialogFollowsTheStage) {
     EXPECT_EQ(form.Project().FreeHeight, 180);
 }
 
+// A free height that fails its check keeps its stage until it is mended.
+TEST_P(StageSwitchTest, AFailingEntryKeepsTheStage) {
+    MenuKeys(Qt::Key_D, Qt::Key_P);
+    auto* properties = OpenChild<TDlgProp>("DlgProp");
+    ASSERT_NE(properties, nullptr);
+    TDataEdit& height = *properties->Field("DeFH");
+    Retype(height, "8*");
+    GetParam().to(*this, form, 2);
+    EXPECT_FALSE(messages.isEmpty());
+    EXPECT_EQ(form.Project().CurrentStage, 1);
+    EXPECT_TRUE(form.Action("tbStage1")->isChecked());
+    EXPECT_EQ(height.text(), "8*");
+    Retype(height, "8");
+    SwitchTo(2);
+    EXPECT_EQ(StoredFreeHeight(1), 96);
+}
+
 // Options > Apply Concentrated Loads with the Concentrated Loads dialog open:
 // the menu and the dialog's box show the one stored switch.
 TEST_F(MainWindowTest, AnOptionSwitchedInTheMenuStaysSwitched) {
@@ -143,13 +161,14 @@ TEST_F(MainWindowTest, AnOptionSwitchedInTheMenuStaysSwitched) {
 }
 
 const Switcher kSwitchers[] = {
-    {"AltS", [](test::MainWindowTest& t, TMainForm&, int stage) {
-         t.MenuKeys(Qt::Key_S, static_cast<Qt::Key>(Qt::Key_0 + stage));
-     }},
-    {"Accessibility", [](test::MainWindowTest& t, TMainForm&, int stage) {
+    {"AltS", [](test::MainWindowTest& t, TMainForm&,
+                int stage) { t.MenuKeys(Qt::Key_S, static_cast<Qt::Key>(Qt::Key_0 + stage)); }},
+    {"Accessibility",
+     [](test::MainWindowTest& t, TMainForm&, int stage) {
          t.PressThroughAccessibility("Stage", qPrintable(QStringLiteral("Stage%1").arg(stage)));
      }},
-    {"ToolButton", [](test::MainWindowTest&, TMainForm& form, int stage) {
+    {"ToolButton",
+     [](test::MainWindowTest&, TMainForm& form, int stage) {
          QWidget* button = form.MainToolBar()->widgetForAction(form.Action(QStringLiteral("tbStage%1").arg(stage)));
          ASSERT_NE(button, nullptr);
          QTest::mouseClick(button, Qt::LeftButton);

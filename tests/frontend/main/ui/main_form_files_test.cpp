@@ -216,7 +216,8 @@ private slots:
         // A file that reads only in part still says so, and keeps no name.
         QFile cut(f.Path("cut.tv5d"));
         QVERIFY(cut.open(QIODevice::WriteOnly));
-        cut.write(ReadAll(QStringLiteral(TORVEN_SOURCE_DIR "/examples/anchored-wall.tv5d")).split('\n').mid(0, 8).join('\n').toUtf8());
+        const QString example = ReadAll(QStringLiteral(TORVEN_SOURCE_DIR "/examples/anchored-wall.tv5d"));
+        cut.write(example.split('\n').mid(0, 8).join('\n').toUtf8());
         cut.close();
         f.form->StartWith(f.Path("cut.tv5d"));
         QCOMPARE(f.prompts->messages.size(), 2);
