@@ -15,7 +15,11 @@
 #include "frontend/dialogs/ui/InputDialogs.h"
 #include "frontend/main/ui/TDlgStaged.h"
 #include "frontend/main/ui/window_driver.h"
+#include "frontend/data/project/ProjectTables.h"
 #include "frontend/tables/MainTables.h"
+#include "frontend/tables/ui/TTableForm.h"
+#include "frontend/tables/ui/TableGrid.h"
+#include "frontend/tables/ui/TableWindows.h"
 #include "frontend/tables/ui/TDataEdit.h"
 
 namespace torven::ui {
@@ -108,6 +112,23 @@ TEST_P(StageSwitchTest, AnOpenDialogFollowsTheStage) {
     EXPECT_EQ(form.Project().FreeHeight, 180);
     CloseActiveChild();
     EXPECT_EQ(form.Project().FreeHeight, 180);
+}
+
+// A soil layer's depth typed into the table window, the cell still open when
+// the stage changes, is stage 1's; the window then shows stage 2's rows.
+TEST_P(StageSwitchTest, AnOpenTableWindowFollowsTheStage) {
+    MenuKeys(Qt::Key_D, Qt::Key_S);
+    TTableForm* soil = OpenWindow(form.Project().Table(data::tbl::kSoil));
+    ASSERT_NE(soil, nullptr);
+    const auto depth = [soil] { return soil->Grid().item(0, 1)->text(); };
+    const QString before = depth();
+    soil->Grid().setCurrentCell(0, 1);
+    soil->Grid().setFocus();
+    Type("37");
+    SwitchTo(2);
+    EXPECT_EQ(depth(), before);
+    SwitchTo(1);
+    EXPECT_EQ(depth(), "37");
 }
 
 // A free height that fails its check keeps its stage until it is mended.
