@@ -11,16 +11,16 @@
 #include <functional>
 
 #include "frontend/data/project/InputFileReader.h"
+#include "frontend/data/project/ProjectTables.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/dialogs/ui/InputDialogs.h"
 #include "frontend/main/ui/TDlgStaged.h"
 #include "frontend/main/ui/window_driver.h"
-#include "frontend/data/project/ProjectTables.h"
 #include "frontend/tables/MainTables.h"
+#include "frontend/tables/ui/TDataEdit.h"
 #include "frontend/tables/ui/TTableForm.h"
 #include "frontend/tables/ui/TableGrid.h"
 #include "frontend/tables/ui/TableWindows.h"
-#include "frontend/tables/ui/TDataEdit.h"
 
 namespace torven::ui {
 namespace {
