@@ -181,6 +181,25 @@ TEST_F(MainWindowTest, AnOptionSwitchedInTheMenuStaysSwitched) {
     EXPECT_TRUE(form.Project().UseConcLoads);
 }
 
+// The free height is in two dialogs: each shows what was typed in the other.
+TEST_F(MainWindowTest, TwoDialogsOfOneValueAgree) {
+    main.Open(main.CopyExample("anchored-wall-soft-clay.tv5d", "wall.tv5d"));
+    MenuKeys(Qt::Key_D, Qt::Key_P);
+    auto* properties = OpenChild<TDlgProp>("DlgProp");
+    ASSERT_NE(properties, nullptr);
+    Retype(*properties->Field("DeFH"), "20");
+    MenuKeys(Qt::Key_D, Qt::Key_W);
+    auto* configuration = OpenChild<TdlgCSD>("dlgCSD");
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_EQ(configuration->Field("deHL")->text(), "20");
+    Retype(*configuration->Field("deHL"), "25");
+    MenuKeys(Qt::Key_D, Qt::Key_P);
+    EXPECT_EQ(properties->Field("DeFH")->text(), "25");
+    CloseActiveChild();
+    CloseActiveChild();
+    EXPECT_EQ(form.Project().FreeHeight, 300);
+}
+
 const Switcher kSwitchers[] = {
     {"AltS", [](test::MainWindowTest& t, TMainForm&,
                 int stage) { t.MenuKeys(Qt::Key_S, static_cast<Qt::Key>(Qt::Key_0 + stage)); }},
