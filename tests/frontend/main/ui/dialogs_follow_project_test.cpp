@@ -207,6 +207,8 @@ const Switcher kSwitchers[] = {
      [](test::MainWindowTest& t, TMainForm&, int stage) {
          t.PressThroughAccessibility("Stage", qPrintable(QStringLiteral("Stage%1").arg(stage)));
      }},
+    {"Trigger", [](test::MainWindowTest&, TMainForm& form,
+                   int stage) { form.Action(QStringLiteral("Stage%1").arg(stage))->trigger(); }},
     {"ToolButton",
      [](test::MainWindowTest&, TMainForm& form, int stage) {
          QWidget* button = form.MainToolBar()->widgetForAction(form.Action(QStringLiteral("tbStage%1").arg(stage)));
