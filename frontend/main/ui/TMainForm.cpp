@@ -116,8 +116,9 @@ QMdiSubWindow* TMainForm::ShowChild(const QString& key, const std::function<QWid
 }
 
 void TMainForm::KeepInsideWorkspace(QMdiSubWindow& window, bool asksForSize) {
-    // Before the main window is shown the workspace has no size of its own.
-    if (!mdi_->isVisible()) return;
+    // Before the main window is shown the workspace has no size of its own;
+    // a window opened maximized (after a maximized one) fills it already.
+    if (!mdi_->isVisible() || window.isMaximized()) return;
     const QSize room = mdi_->viewport()->size();
     const QRect now = window.geometry();
     const frame::WindowBox box = frame::PlaceInside({now.x(), now.y(), now.width(), now.height()}, asksForSize,
