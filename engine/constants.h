@@ -75,7 +75,4 @@ inline constexpr double kShadingRatioEnd = widened(3.1f);
 inline constexpr double kShadingFactor = widened(0.5292f);
 inline constexpr double kShadingExponent = widened(0.5659f);
 
-// The handshake value shared with the front-end.
-inline constexpr int kHandshake = 14;
-
 }  // namespace torven::k

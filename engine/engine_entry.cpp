@@ -1,11 +1,11 @@
 // The one entry point of the engine library.
-#include "engine/constants.h"
+#include "contract/engine_contract.h"
 #include "engine/engine_run.h"
 
 extern "C" {
 
 __attribute__((visibility("default"))) int ITORVEN(int handshake) {
-    if (handshake != torven::k::kHandshake) return 1;
+    if (handshake != torven::contract::kHandshake) return 1;
     try {
         torven::EngineRun run;
         return run.run();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/engine_contract.h"
 #include "engine/case_data.h"
 #include "engine/case_input.h"
 #include "engine/curve_table.h"
@@ -29,7 +30,7 @@ namespace torven {
 
 class EngineRun {
 public:
-    explicit EngineRun(std::string runFilePath = "names.dat");
+    explicit EngineRun(std::string runFilePath = contract::kRunFileName);
 
     // The whole run; the result is always 0 (failures are reported in the files).
     int run();

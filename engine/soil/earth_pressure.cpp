@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "contract/engine_contract.h"
 #include "engine/scratch_files.h"
 #include "engine/soil/coefficients.h"
 #include "engine/soil/ep_profile.h"
@@ -16,8 +17,8 @@ namespace torven::soil {
 
 namespace {
 
+using contract::kDebugFile;
 using scratch::kPressureFile;
-const char* const kDebugFile = "debug.dat";
 // Far beyond any wall; keeps a mistyped thickness from exhausting memory.
 constexpr long long kMaxRows = 200000;
 
