@@ -1,6 +1,8 @@
-#include "engine/wall_model.h"
+#include <time.h>
 
 #include <benchmark/benchmark.h>
+
+#include "engine/wall_model.h"
 
 namespace torven {
 namespace {
@@ -27,18 +29,48 @@ WallModel typicalWall(int n) {
     return wall;
 }
 
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+template <class Solve>
+double secondsFor(int repetitions, Solve solve) {
+    const double start = threadSeconds();
+    for (int i = 0; i < repetitions; ++i) solve();
+    return threadSeconds() - start;
+}
+
+// The solve as the engine calls it; counter x_double is its CPU time over
+// that of a plain double-precision elimination of the same system, the two
+// timed in turn in the same run.
 void BM_Solve(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     WallModel wall = typicalWall(n);
-    for (auto _ : state) {
+    auto refined = [&wall] {
         SolveCounts counts = wall.solve(1.0, 1e-6);
         benchmark::DoNotOptimize(counts);
         benchmark::DoNotOptimize(wall.W.data());
         benchmark::ClobberMemory();
-    }
+    };
+    auto plain = [&wall] {
+        benchmark::DoNotOptimize(wall.eliminateInDoubleOnly());
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) refined();
     state.SetItemsProcessed(state.iterations() * (n + 1));
+
+    const int repetitions = std::max(1, static_cast<int>(2e6 / n));
+    double refinedSeconds = 0.0, plainSeconds = 0.0;
+    for (int round = 0; round < 5; ++round) {
+        refinedSeconds += secondsFor(repetitions, refined);
+        plainSeconds += secondsFor(repetitions, plain);
+    }
+    state.counters["x_double"] = refinedSeconds / plainSeconds;
+    state.counters["double_us"] = 1e6 * plainSeconds / (5.0 * repetitions);
 }
-BENCHMARK(BM_Solve)->Arg(300);
+BENCHMARK(BM_Solve)->Arg(300)->Arg(3000)->Arg(30000)->Arg(100000);
 
 }  // namespace
 }  // namespace torven

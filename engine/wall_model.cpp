@@ -7,14 +7,6 @@
 
 namespace torven {
 
-namespace {
-
-// Used when the running restraint index passes the end of the list: the
-// kinds can outnumber the rows once later rows overwrite earlier ones.
-constexpr Restraint kNoRestraint{};
-
-}  // namespace
-
 void WallModel::reset(int numIncrements, double incrementLength) {
     n_ = numIncrements;
     h_ = incrementLength;
@@ -22,7 +14,8 @@ void WallModel::reset(int numIncrements, double incrementLength) {
     for (std::vector<double>* v : {&EI, &Q, &S, &T, &R, &P, &Qw, &Sw, &W}) {
         v->assign(size, 0.0);
     }
-    wx_.clear();
+    solutionHigh_.clear();
+    solutionLow_.clear();
     restraintKind.assign(size, kFree);
     restraints.clear();
     meiCurves.clear();
@@ -80,28 +73,12 @@ void WallModel::updateEI() {
     }
 }
 
-WallModel::Row WallModel::row(int k) const {
-    const Extended h = h_;
-    const Extended h3 = h * h * h;
-    const Extended eiAbove = EI[k - 1], eiHere = EI[k], eiBelow = EI[k + 1];
-    const Extended axialAbove = h / 4 * (h * Extended(P[k - 1]) + Extended(R[k - 1]));
-    const Extended axialBelow = h / 4 * (h * Extended(P[k + 1]) + Extended(R[k + 1]));
-    Row out;
-    out.a = eiAbove - axialAbove;
-    out.b = -2 * (eiAbove + eiHere);
-    out.c = eiAbove + 4 * eiHere + eiBelow + h3 * Extended(Sw[k]) + axialAbove + axialBelow;
-    out.d = -2 * (eiHere + eiBelow);
-    out.e = eiBelow - axialBelow;
-    out.f = h3 * Extended(Qw[k]) - h * h / 2 * (Extended(T[k - 1]) - Extended(T[k + 1]));
-    return out;
-}
-
 namespace {
 
 Extended magnitude(Extended x) { return x < 0 ? -x : x; }
 
-// Rounding of quad precision leaves a station out of balance by some 1E-30 of
-// its bending terms; anything above this share of them is a wrong solution.
+// The solution, refined to double-double or solved in quad precision, leaves a
+// station out of balance by some 1E-30 of its bending terms; anything above this share of them is a wrong solution.
 constexpr double kBendingShare = 1e-20;
 
 }  // namespace
@@ -109,14 +86,15 @@ constexpr double kBendingShare = 1e-20;
 Imbalance WallModel::imbalance() const {
     Imbalance out;
     const int n = n_;
-    if (n < 0 || wx_.size() != W.size()) return out;
+    if (n < 0 || solutionHigh_.size() != W.size()) return out;
     const Extended h = h_;
     const Extended h3 = h * h * h;
-    const Extended* w = wx_.data();
+    const std::vector<Extended> solution = unroundedSolution();
+    const Extended* w = solution.data();
     Extended force = 0, moment = 0, loads = 0, bending = 0;
     for (int k = 3; k <= n + 5; ++k) {
         if (restraintKind[k] != kFree) continue;  // a held station takes up any force
-        const Row rw = row(k);
+        const FivePointRow<Extended> rw = row<Extended>(k);
         const Extended residual =
             (rw.a * w[k - 2] + rw.b * w[k - 1] + rw.c * w[k] + rw.d * w[k + 1] + rw.e * w[k + 2] - rw.f) / h3;
         force += residual;
@@ -136,103 +114,17 @@ Imbalance WallModel::imbalance() const {
     return out;
 }
 
-// The five-point difference equations are conditioned like N^4: the springs'
-// share of the diagonal, h^3 S / (6 EI), falls below double resolution near
-// N = 10000 and below long double resolution near N = 100000, and the soil is
-// then lost in rounding. Built and solved in quad precision, the solution
-// keeps converging like h^2 up to N = 100000.
-SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
-    using Real = Extended;
-    SolveCounts counts;
-    const int n = n_;
-    if (n < 0 || W.size() < static_cast<std::size_t>(n + 8)) return counts;
-
-    for (std::vector<Extended>* v : {&recurA_, &recurB_, &recurC_, &wx_}) v->assign(W.size(), Extended(0));
-
-    const Real twoH = 2 * Real(h_);
-    const int* kind = restraintKind.data();
-    Real* a_ = recurA_.data();
-    Real* b_ = recurB_.data();
-    Real* c_ = recurC_.data();
-    Real* w = wx_.data();
-
-    const std::size_t listSize = restraints.size();
-    std::size_t j = 0;
-    Real g0 = 0, c0 = 0, b0 = 0, a0 = 0;
-
-    for (int k = 3; k <= n + 5; ++k) {
-        const auto [a, b, c, d, e, f] = row(k);
-        const Real E = a * b_[k - 2] + b;
-        const Real D = a * c_[k - 2] + E * b_[k - 1] + c;
-        const Real G = D == 0 ? Real(0) : -1 / D;
-        c_[k] = e * G;
-        b_[k] = (E * c_[k - 1] + d) * G;
-        a_[k] = (E * a_[k - 1] + a * a_[k - 2] - f) * G;
-
-        const int kd = kind[k];
-        if (kd == kFree) continue;
-        const Restraint& rs = j < listSize ? restraints[j] : kNoRestraint;
-        switch (kd) {
-            case kSlopeStart:
-                g0 = G;
-                c0 = c_[k];
-                b0 = b_[k];
-                a0 = a_[k];
-                c_[k] = 1;
-                b_[k] = 0;
-                a_[k] = -twoH * Real(rs.slope);
-                break;
-            case kDeflectionInSlope:
-                a_[k] = rs.deflection;
-                b_[k] = 0;
-                c_[k] = 0;
-                break;
-            case kSlopeEnd: {
-                const Real x = g0 == 0 ? Real(0) : (b0 * b_[k - 1] + c0 - 1) * G / g0;
-                if (g0 == 0 || 1 - x == 0) {
-                    // No usable opening row to close against: hold the station.
-                    a_[k] = b_[k] = c_[k] = 0;
-                } else {
-                    const Real gm = 1 / (1 - x);
-                    c_[k] = gm * c_[k];
-                    b_[k] = gm * (b0 * c_[k - 1] * G / g0 + b_[k]);
-                    a_[k] = gm * (a_[k] + (b0 * a_[k - 1] + a0 + twoH * Real(rs.slope)) * G / g0);
-                }
-                ++j;
-                break;
-            }
-            default:
-                a_[k] = rs.deflection;
-                b_[k] = 0;
-                c_[k] = 0;
-                ++j;
-                break;
-        }
-    }
-
-    w[n + 5] = a_[n + 5];
-    for (int k = n + 4; k >= 3; --k) w[k] = a_[k] + b_[k] * w[k + 1] + c_[k] * w[k + 2];
-    for (int k = 3; k <= n + 5; ++k) {
-        const double w0 = W[k];
-        W[k] = static_cast<double>(w[k]);
-        if (k < 4 || k > n + 4) continue;
-        if (!std::isfinite(W[k])) ++counts.nonFinite;
-        if (std::fabs(W[k]) > maxDeflection) ++counts.exceeded;
-        if (std::fabs(W[k] - w0) > deflTolerance) ++counts.notClosed;
-    }
-    W[n + 6] = W[n + 7] = 0.0;
-    return counts;
-}
-
 std::vector<StationResult> WallModel::stationResults() {
     const int n = n_;
     if (n < 0 || W.size() < static_cast<std::size_t>(n + 8)) return {};
-    if (wx_.size() != W.size()) wx_.assign(W.begin(), W.end());  // W set without a solve
     const Extended h = h_;
     const Extended h2 = h * h;
     const Extended twoH = 2 * h;
 
-    std::vector<Extended> w = wx_;  // extrapolated past the ends below; the solution stays as solved
+    // W set without a solve stands for itself. Extrapolated past the ends below;
+    // the solution stays as solved.
+    std::vector<Extended> w = solutionHigh_.size() == W.size() ? unroundedSolution()
+                                                                : std::vector<Extended>(W.begin(), W.end());
     w[2] = 2 * w[3] - w[4];
     w[n + 6] = 2 * w[n + 5] - w[n + 4];
     W[2] = static_cast<double>(w[2]);

@@ -5,10 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/double_double.h"
+#include "engine/five_point_elimination.h"
+
 namespace torven {
 
-// Quad precision (software arithmetic of g++ and clang on x86-64) for the
-// solution of the difference equations; see WallModel::solve.
+// Quad precision (software arithmetic of g++ and clang on x86-64): the
+// equilibrium check and the derivatives of the solution, and the solve where
+// refinement cannot reach it; see WallModel::solve.
 using Extended = __float128;
 
 struct Restraint {
@@ -95,6 +99,10 @@ public:
     // One linear solution from EI, Qw, Sw, T, R, P and the restraints.
     SolveCounts solve(double maxDeflection, double deflTolerance);
 
+    // A plain double-precision elimination of the same system, without
+    // refinement, whose result is dropped: the yardstick for the speed of solve.
+    bool eliminateInDoubleOnly();
+
     // Equilibrium of the last solution under the Qw and Sw it was solved with,
     // summed in quad precision.
     Imbalance imbalance() const;
@@ -104,18 +112,47 @@ public:
     std::vector<StationResult> stationResults();
 
 private:
-    // Coefficients of the difference equation of station K (index k):
-    // a W[k-2] + b W[k-1] + c W[k] + d W[k+1] + e W[k+2] = f.
-    struct Row {
-        Extended a, b, c, d, e, f;
-    };
-    Row row(int k) const;
+    // Coefficients of the difference equation of station K (index k) in the
+    // arithmetic of Real: a W[k-2] + b W[k-1] + c W[k] + d W[k+1] + e W[k+2] = f.
+    template <class Real>
+    FivePointRow<Real> row(int k) const;
+
+    // The restraint rows in order of K, and the value each holds (see
+    // FivePointElimination::substitute). False when a closing row does not
+    // close the opening row two above it with the same restraint.
+    bool layHeldRows();
+    template <class Real>
+    void heldValues(std::vector<Real>& out) const;
+
+    template <class Real>
+    bool refine(FivePointElimination<Real>& elimination);
+    template <class Real>
+    void stationResiduals(Real* rhs);
+    template <class Real>
+    double refinementStep(FivePointElimination<Real>& elimination);
+    void solveInQuad();
+    // The last solution, unrounded, with zeros outside stations -1 .. N+1.
+    template <class Real>
+    Real unrounded(int k) const;
+    std::vector<Extended> unroundedSolution() const;
 
     int n_ = 0;
     double h_ = 0.0;
-    // Recursion W[k] = A + B W[k+1] + C W[k+2] and the deflection it gives, unrounded.
-    std::vector<Extended> recurA_, recurB_, recurC_;
-    std::vector<Extended> wx_;
+    std::vector<HeldRow> held_;
+    std::vector<double> heldSlopeOrDeflection_;  // by held row
+    // The last solution as the sum of two doubles (W holds the high parts
+    // once the counts are made).
+    std::vector<double> solutionHigh_, solutionLow_;
+    std::vector<double> residualWork_;
+    FivePointElimination<double> doubleElimination_;
+    FivePointElimination<long double> longDoubleElimination_;
+    // Work arrays of the refinement, by the arithmetic of the elimination.
+    template <class Real>
+    struct Work {
+        std::vector<Real> rhs, values, delta;
+    };
+    Work<double> doubleWork_;
+    Work<long double> longDoubleWork_;
 };
 
 // One row of a range table (stiffness, loads, springs/tiebacks).
