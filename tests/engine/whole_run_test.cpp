@@ -98,6 +98,27 @@ TEST_F(WholeRun, ProppedCantileverUnderTriangularPressure) {
     EXPECT_GT(errors[0] / errors[1], 3.0);
 }
 
+TEST_F(WholeRun, PileExampleOnFineMeshesAgreesWithTheUsualOne) {
+    // The bundled pile (480 in, generated soft-clay curves) on finer and finer
+    // meshes: at N = 100000 the springs' share of the diagonal is far below
+    // double resolution, and a solve that lost the soil would move the head.
+    const std::string example = readFile(std::filesystem::path(TORVEN_SOURCE_DIR) / "examples" /
+                                         "laterally-loaded-pile-soft-clay.tv5d");
+    ASSERT_NE(example.find("\n80 6\t"), std::string::npos);
+    auto headDeflection = [&](int n) {
+        std::string data = example;
+        data.replace(data.find("\n80 6\t"), 5, "\n" + std::to_string(n) + " " + num(480.0 / n));
+        data.replace(data.find("\n0\t80\t"), 5, "\n0\t" + std::to_string(n));
+        EngineRun engine;
+        const std::string report = run(data, &engine);
+        EXPECT_EQ(report.find("ERROR"), std::string::npos) << n;
+        return engine.wall().W[WallModel::index(0)];
+    };
+    const double usual = headDeflection(2000);
+    ASSERT_GT(usual, 1.0);
+    for (int n : {40000, 100000}) EXPECT_NEAR(headDeflection(n), usual, 0.01 * usual) << n;
+}
+
 TEST_F(WholeRun, PlotBlocksOfOneTwoAndThreeCases) {
     struct Case {
         const char* name;
