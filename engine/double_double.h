@@ -89,6 +89,16 @@ inline DoubleDouble operator*(DoubleDouble a, DoubleDouble b) { return product<f
 
 inline DoubleDouble operator*(DoubleDouble a, double b) { return product<false>(a, b); }
 
+inline DoubleDouble operator/(DoubleDouble a, double b) {
+    // The quotient of the high parts, corrected once by its remainder.
+    const double q1 = a.hi / b;
+    const DoubleDouble r = a - dd_detail::twoProduct(q1, b);
+    return dd_detail::quickTwoSum(q1, r.hi / b);
+}
+
+inline DoubleDouble twice(DoubleDouble a) { return {2 * a.hi, 2 * a.lo}; }
+inline DoubleDouble magnitude(DoubleDouble a) { return a.hi < 0 ? -a : a; }
+
 inline DoubleDouble& operator+=(DoubleDouble& a, DoubleDouble b) { return a = a + b; }
 
 }  // namespace torven

@@ -75,10 +75,9 @@ void WallModel::updateEI() {
 
 namespace {
 
-Extended magnitude(Extended x) { return x < 0 ? -x : x; }
-
-// The solution, refined to double-double or solved in quad precision, leaves a
-// station out of balance by some 1E-30 of its bending terms; anything above this share of them is a wrong solution.
+// The solution, refined to double-double or solved in quad precision, leaves
+// a station out of balance by some 1E-30 of its bending terms; anything above
+// this share of them is a wrong solution.
 constexpr double kBendingShare = 1e-20;
 
 }  // namespace
@@ -87,27 +86,28 @@ Imbalance WallModel::imbalance() const {
     Imbalance out;
     const int n = n_;
     if (n < 0 || solutionHigh_.size() != W.size()) return out;
-    const Extended h = h_;
-    const Extended h3 = h * h * h;
-    const std::vector<Extended> solution = unroundedSolution();
-    const Extended* w = solution.data();
-    Extended force = 0, moment = 0, loads = 0, bending = 0;
+    DoubleDouble force = 0.0, moment = 0.0, loads = 0.0;  // each times h^3
+    double springs = 0.0, bending = 0.0;
     for (int k = 3; k <= n + 5; ++k) {
         if (restraintKind[k] != kFree) continue;  // a held station takes up any force
-        const FivePointRow<Extended> rw = row<Extended>(k);
-        const Extended residual =
-            (rw.a * w[k - 2] + rw.b * w[k - 1] + rw.c * w[k] + rw.d * w[k + 1] + rw.e * w[k + 2] - rw.f) / h3;
+        const FivePointRow<DoubleDouble> rw = row<DoubleDouble>(k);
+        const DoubleDouble terms[] = {rw.a * unrounded(k - 2), rw.b * unrounded(k - 1),
+                                      rw.c * unrounded(k), rw.d * unrounded(k + 1),
+                                      rw.e * unrounded(k + 2)};
+        const DoubleDouble residual = ((((terms[0] + terms[1]) + terms[2]) + terms[3]) + terms[4]) - rw.f;
         force += residual;
-        moment += residual * (k - 4) * h;
-        loads += (magnitude(rw.f) + h3 * magnitude(Extended(Sw[k]) * w[k])) / h3;
-        const Extended terms = (magnitude(rw.a * w[k - 2]) + magnitude(rw.b * w[k - 1]) + magnitude(rw.c * w[k]) +
-                                magnitude(rw.d * w[k + 1]) + magnitude(rw.e * w[k + 2])) / h3;
-        if (terms > bending) bending = terms;
+        moment += residual * static_cast<double>(k - 4);
+        loads += magnitude(rw.f);
+        springs += std::fabs(Sw[k] * solutionHigh_[k]);
+        double size = 0.0;
+        for (const DoubleDouble& t : terms) size += std::fabs(t.hi);
+        bending = std::max(bending, size);
     }
-    out.force = static_cast<double>(force);
-    out.moment = static_cast<double>(moment);
-    out.loads = static_cast<double>(loads);
-    const double forceTolerance = kRelativeImbalance * out.loads + kBendingShare * static_cast<double>(bending);
+    const double h3 = h_ * h_ * h_;
+    out.force = static_cast<double>(force / h3);
+    out.moment = static_cast<double>(moment / h3) * h_;
+    out.loads = static_cast<double>(loads / h3) + springs;
+    const double forceTolerance = kRelativeImbalance * out.loads + kBendingShare * bending / h3;
     const double length = n * h_;
     // Written so that a NaN fails too.
     out.balanced = std::fabs(out.force) <= forceTolerance && std::fabs(out.moment) <= forceTolerance * length;
@@ -117,22 +117,22 @@ Imbalance WallModel::imbalance() const {
 std::vector<StationResult> WallModel::stationResults() {
     const int n = n_;
     if (n < 0 || W.size() < static_cast<std::size_t>(n + 8)) return {};
-    const Extended h = h_;
-    const Extended h2 = h * h;
-    const Extended twoH = 2 * h;
+    const double h2 = h_ * h_;
+    const double twoH = 2 * h_;
 
     // W set without a solve stands for itself. Extrapolated past the ends below;
     // the solution stays as solved.
-    std::vector<Extended> w = solutionHigh_.size() == W.size() ? unroundedSolution()
-                                                                : std::vector<Extended>(W.begin(), W.end());
-    w[2] = 2 * w[3] - w[4];
-    w[n + 6] = 2 * w[n + 5] - w[n + 4];
-    W[2] = static_cast<double>(w[2]);
-    W[n + 6] = static_cast<double>(w[n + 6]);
+    const bool solved = solutionHigh_.size() == W.size();
+    std::vector<DoubleDouble> w(W.size());
+    for (std::size_t k = 0; k < w.size(); ++k) w[k] = solved ? unrounded(static_cast<int>(k)) : W[k];
+    w[2] = twice(w[3]) - w[4];
+    w[n + 6] = twice(w[n + 5]) - w[n + 4];
+    W[2] = w[2].hi;
+    W[n + 6] = w[n + 6].hi;
 
-    std::vector<Extended> moment(W.size(), Extended(0));
+    std::vector<DoubleDouble> moment(W.size());
     for (int k = 2; k <= n + 6; ++k) {
-        moment[k] = EI[k] == 0.0 ? Extended(0) : Extended(EI[k]) * (w[k - 1] - 2 * w[k] + w[k + 1]) / h2;
+        if (EI[k] != 0.0) moment[k] = (w[k - 1] + w[k + 1] - twice(w[k])) * EI[k] / h2;
     }
 
     std::vector<StationResult> out(static_cast<std::size_t>(n + 3));
@@ -144,7 +144,7 @@ std::vector<StationResult> WallModel::stationResults() {
         res.slope = static_cast<double>((w[k + 1] - w[k - 1]) / twoH);
         res.moment = static_cast<double>(moment[k]);
         res.shear = static_cast<double>((moment[k + 1] - moment[k - 1]) / twoH);
-        res.netReaction = static_cast<double>((moment[k - 1] - 2 * moment[k] + moment[k + 1]) / h);
+        res.netReaction = static_cast<double>((moment[k - 1] + moment[k + 1] - twice(moment[k])) / h_);
         res.ei = EI[k];
     }
 

@@ -10,9 +10,8 @@
 
 namespace torven {
 
-// Quad precision (software arithmetic of g++ and clang on x86-64): the
-// equilibrium check and the derivatives of the solution, and the solve where
-// refinement cannot reach it; see WallModel::solve.
+// Quad precision (software arithmetic of g++ and clang on x86-64) for the
+// solve where refinement cannot reach the solution; see WallModel::solve.
 using Extended = __float128;
 
 struct Restraint {
@@ -104,7 +103,7 @@ public:
     bool eliminateInDoubleOnly();
 
     // Equilibrium of the last solution under the Qw and Sw it was solved with,
-    // summed in quad precision.
+    // summed in double-double.
     Imbalance imbalance() const;
 
     // Slope, moment, shear and net reaction for stations -1 .. N+1 after a solve.
@@ -132,9 +131,7 @@ private:
     double refinementStep(FivePointElimination<Real>& elimination);
     void solveInQuad();
     // The last solution, unrounded, with zeros outside stations -1 .. N+1.
-    template <class Real>
-    Real unrounded(int k) const;
-    std::vector<Extended> unroundedSolution() const;
+    DoubleDouble unrounded(int k) const { return {solutionHigh_[k], solutionLow_[k]}; }
 
     int n_ = 0;
     double h_ = 0.0;

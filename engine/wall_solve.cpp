@@ -69,8 +69,8 @@ FivePointRow<Real> WallModel::row(int k) const {
     return out;
 }
 
-// The equilibrium check forms its rows in quad precision.
-template FivePointRow<Extended> WallModel::row<Extended>(int k) const;
+// The equilibrium check forms its rows in double-double.
+template FivePointRow<DoubleDouble> WallModel::row<DoubleDouble>(int k) const;
 
 bool WallModel::layHeldRows() {
     held_.clear();
@@ -126,17 +126,6 @@ void WallModel::heldValues(std::vector<Real>& out) const {
     }
 }
 
-template <>
-DoubleDouble WallModel::unrounded<DoubleDouble>(int k) const {
-    return {solutionHigh_[k], solutionLow_[k]};
-}
-
-std::vector<Extended> WallModel::unroundedSolution() const {
-    std::vector<Extended> w(solutionHigh_.size(), Extended(0));
-    for (std::size_t k = 0; k < w.size(); ++k) w[k] = Extended(solutionHigh_[k]) + Extended(solutionLow_[k]);
-    return w;
-}
-
 // Residuals of the station equations at the current solution, rounded to Real.
 template <class Real>
 void WallModel::stationResiduals(Real* rhs) {
@@ -190,9 +179,9 @@ double WallModel::refinementStep(FivePointElimination<Real>& elimination) {
         const Residual v = heldSlopeOrDeflection_[i];
         Residual residual = 0;
         switch (held_[i].role) {
-            case HeldRole::Deflection: residual = v - unrounded<Residual>(k); break;
+            case HeldRole::Deflection: residual = v - unrounded(k); break;
             case HeldRole::Opens:
-                residual = -twoH * v - (unrounded<Residual>(k) - unrounded<Residual>(k + 2));
+                residual = -twoH * v - (unrounded(k) - unrounded(k + 2));
                 openingResidual = residual;
                 break;
             case HeldRole::Closes: residual = -openingResidual; break;
