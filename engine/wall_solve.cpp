@@ -266,8 +266,11 @@ SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
     SolveCounts counts;
     const int n = n_;
     if (n < 0 || W.size() < static_cast<std::size_t>(n + 8)) return counts;
-    solutionHigh_.assign(W.size(), 0.0);
-    solutionLow_.assign(W.size(), 0.0);
+    // Only rows 3 .. N+5 are ever written; the slots around them stay zero.
+    if (solutionHigh_.size() != W.size()) {
+        solutionHigh_.assign(W.size(), 0.0);
+        solutionLow_.assign(W.size(), 0.0);
+    }
 
     const bool regular = layHeldRows();
     if (!regular || (!refine(doubleElimination_) && !refine(longDoubleElimination_))) solveInQuad();
