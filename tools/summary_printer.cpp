@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "frontend/data/FileUnits.h"
 #include "frontend/data/GeneralFormat.h"
 #include "tools/terminal_text.h"
 
@@ -34,8 +35,8 @@ struct SummaryUnits {
 
 SummaryUnits UnitsFor(int unitCode) {
     switch (unitCode) {
-        case 1: return {"in", 1, "ft", "in-kips", "kips", 1.0L / 12, 1.0L / 1000};
-        case 2: return {"mm", 1000, "m", "kN-m", "kN", 1, 1};
+        case 1: return {"in", 1, "ft", "in-kips", "kips", 1.0L / data::kInchesPerFoot, 1.0L / data::kPoundsPerKip};
+        case 2: return {"mm", data::kMillimetresPerMetre, "m", "kN-m", "kN", 1, 1};
         default: return {"L", 1, "L", "F-L", "F", 1, 1};
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "frontend/data/FileUnits.h"
 #include "frontend/data/UnitSystem.h"
 #include "frontend/data/project/TProgramData.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using data::TProgramData;
 
-constexpr long double kInchesPerFoot = 12;
-constexpr long double kSquareInchesPerSquareFoot = 144;
+using data::kInchesPerFoot;
+using data::kSquareInchesPerSquareFoot;
 
 bool English(const TProgramData& project) { return project.Units == data::kEnglish; }
 

@@ -31,13 +31,13 @@ double SurchargeReach(const data::TProgramData& p, const ModelUnits& units) {
 }  // namespace
 
 double ModelUnits::Small(long double stored) const {
-    return static_cast<double>(english_ ? stored / 12 : stored / 1000);
+    return static_cast<double>(english_ ? stored / data::kInchesPerFoot : stored / data::kMillimetresPerMetre);
 }
 
 double ModelUnits::BarSide(long double area) const {
     const double a = static_cast<double>(std::max(area, 0.0L));
-    if (english_) return std::sqrt(a) / 12;
-    if (system_ == 2) return std::sqrt(a / 1e6);
+    if (english_) return std::sqrt(a) / data::kInchesPerFoot;
+    if (system_ == 2) return std::sqrt(a / data::kSquareMillimetresPerSquareMetre);
     return std::sqrt(a);
 }
 

@@ -5,6 +5,8 @@
 // divided by 12 or 1000.
 #include <vector>
 
+#include "frontend/data/FileUnits.h"
+
 namespace torven::data {
 class TProgramData;
 }
@@ -15,7 +17,9 @@ class ModelUnits {
 public:
     explicit ModelUnits(int unitSystem) : english_(unitSystem == 1), system_(unitSystem) {}
     // A length stored in inches (English) or the length unit L.
-    double Length(long double stored) const { return static_cast<double>(english_ ? stored / 12 : stored); }
+    double Length(long double stored) const {
+        return static_cast<double>(english_ ? stored / data::kInchesPerFoot : stored);
+    }
     // A length of category L1: inches or millimetres.
     double Small(long double stored) const;
     // The side of a square bar of the given steel area (in², mm² or L²).

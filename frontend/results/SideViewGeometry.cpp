@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/data/FileUnits.h"
 #include "frontend/data/GeneralFormat.h"
 #include "frontend/data/project/FileCodes.h"
 #include "frontend/data/project/ProjectTables.h"
@@ -85,7 +86,7 @@ SideViewModel BuildSideView(const data::TProgramData& p, int largestPressureRows
 
     if (data::DeriveControlCodes(p, false).UsesSoilLayers()) {
         const tables::TGridTable& soil = p.Table(data::tbl::kSoil);
-        const double depthFactor = p.Units == 1 ? 12 : 1;
+        const double depthFactor = p.Units == 1 ? data::kInchesPerFoot : 1;
         double top = m.y0;
         for (int r = 0; r < soil.RowCount(); ++r) {
             SideViewLayer layer;
@@ -151,7 +152,7 @@ double SideViewMapping::WorldY(int pixel) const { return e_.ymin + pixel * (e_.y
 std::string DepthCaption(const SideViewModel& model, const SideViewMapping& mapping, int pixelY) {
     const double depth = mapping.WorldY(pixelY) - model.y0;
     const bool english = model.units == 1;
-    return "  Depth: " + data::FormatFixed(english ? depth / 12 : depth, kDepthDecimals) + " " +
+    return "  Depth: " + data::FormatFixed(english ? depth / data::kInchesPerFoot : depth, kDepthDecimals) + " " +
            data::UnitLabel("L2", model.units);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/data/FileUnits.h"
 #include "frontend/data/UnitSystem.h"
 #include "frontend/data/project/FileCodes.h"
 #include "frontend/data/project/FileLayout.h"
@@ -93,7 +94,7 @@ void ReadTiebacks(TWordReader& in, TGridTable& tiebacks) {
 void SurchargeRowsFromLegacy(TProgramData& p) {
     if (p.Legacy.distance <= 0) return;
     TGridTable& surcharges = p.Table(tbl::kSurcharges);
-    const long double toCell = surcharges.UnitSystem() == kSI ? 1000.0L : 1.0L;
+    const long double toCell = surcharges.UnitSystem() == kSI ? kMillimetresPerMetre : 1.0L;
     const long double magnitudes[] = {p.Legacy.pointLoad, p.Legacy.lineLoad, p.Legacy.stripLoad};
     surcharges.SetRowCount(3);
     for (int row = 0; row < 3; ++row) {
