@@ -7,6 +7,7 @@
 #include <charconv>
 #include <optional>
 
+#include "contract/engine_contract.h"
 #include "frontend/data/project/FileLayout.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/results/PlotFileReader.h"
@@ -118,7 +119,7 @@ std::optional<PlotRequest> Parse(const std::vector<std::string>& args, std::stri
 bool IsPlotFile(const fs::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-    return extension == ".tv5p";
+    return extension == contract::kPlotExtension;
 }
 
 // The project beside the results names the layers, the long-term pair and
@@ -249,7 +250,7 @@ int RunPlotCommand(const std::vector<std::string>& args, const fs::path& program
     fs::path plotFile = request->input;
     fs::path dataFile = request->input;
     if (IsPlotFile(request->input)) {
-        dataFile.replace_extension(".tv5d");
+        dataFile.replace_extension(contract::kDataExtension);
     } else {
         const FileOutcome outcome = AnalyseFileQuietly(request->input, programDirectory, err);
         if (outcome.exitStatus >= kExitFileProblem) {

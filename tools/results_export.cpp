@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "contract/engine_contract.h"
 #include "frontend/data/project/FileLayout.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/data/project/TextFile.h"
@@ -55,7 +56,7 @@ bool IsPlotFile(const fs::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".tv5p";
+    return extension == contract::kPlotExtension;
 }
 
 // The project's layers, unit system and long-term names; without them the

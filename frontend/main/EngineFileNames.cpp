@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "contract/engine_contract.h"
+
 namespace torven::run {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 // The engine reads at most this many characters of a path line.
 constexpr std::size_t kEnginePathLimit = 255;
 
-constexpr const char* kPlainDataName = "input.tv5d";
+const std::string kPlainDataName = std::string("input") + contract::kDataExtension;
 
 bool IsControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -34,9 +36,9 @@ RunPaths EngineFileNames(const RunPaths& paths, const std::filesystem::path& scr
         std::filesystem::create_symlink(paths.data, scratch / name);
         names.data = name;
     }
-    names.report = std::filesystem::path(name).replace_extension(".tv5o");
-    names.plot = std::filesystem::path(name).replace_extension(".tv5p");
-    names.monitor = std::filesystem::path(name).replace_extension(".tv5r");
+    names.report = std::filesystem::path(name).replace_extension(contract::kReportExtension);
+    names.plot = std::filesystem::path(name).replace_extension(contract::kPlotExtension);
+    names.monitor = std::filesystem::path(name).replace_extension(contract::kMonitorExtension);
     return names;
 }
 

@@ -3,12 +3,15 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "contract/engine_contract.h"
+#include "contract/version.h"
+
 namespace torven::run {
 
 std::string RunFileText(const RunPaths& paths) {
     // Lines 2 to 4 are read and ignored by the engine; line 4 must be an integer.
     std::string text;
-    for (const std::string& line : {std::string(kVersionText), std::string("Torven2015"),
+    for (const std::string& line : {std::string(contract::kVersion), std::string("Torven2015"),
                                     std::string("Flexible Retaining Walls"), std::string("0"),
                                     paths.data.string(), paths.report.string(), paths.plot.string(),
                                     paths.monitor.string()}) {
@@ -19,7 +22,7 @@ std::string RunFileText(const RunPaths& paths) {
 }
 
 std::filesystem::path WriteRunFile(const std::filesystem::path& directory, const RunPaths& paths) {
-    const auto file = directory / kRunFileName;
+    const auto file = directory / contract::kRunFileName;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << RunFileText(paths);
     out.close();

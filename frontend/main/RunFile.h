@@ -1,14 +1,11 @@
 #pragma once
-// The run file "names.dat" that tells the engine which files to use.
+// The run file that tells the engine which files to use.
 #include <filesystem>
 #include <string>
 
 #include "frontend/main/RunPaths.h"
 
 namespace torven::run {
-
-inline constexpr const char* kRunFileName = "names.dat";
-inline constexpr const char* kVersionText = "2015.5.14";
 
 // The eight lines, each ending in a newline; the paths as given (see
 // EngineFileNames for what the engine can read back).

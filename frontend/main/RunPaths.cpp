@@ -3,7 +3,7 @@
 #include <system_error>
 #include <utility>
 
-#include "frontend/main/RunFile.h"
+#include "contract/engine_contract.h"
 
 namespace torven::run {
 
@@ -17,10 +17,10 @@ struct WrittenName {
     const char* role;
 };
 constexpr WrittenName kWrittenNames[] = {
-    {kRunFileName, "run file"},
-    {"KESTRA.001", "earth-pressure scratch file"},
-    {"SOILDATA", "p-y curve scratch file"},
-    {"debug.dat", "debug file"},
+    {contract::kRunFileName, "run file"},
+    {contract::kPressureFile, "earth-pressure scratch file"},
+    {contract::kCurveFile, "p-y curve scratch file"},
+    {contract::kDebugFile, "debug file"},
 };
 
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -40,7 +40,8 @@ RunPaths RunPathsFor(const std::filesystem::path& dataFile) {
     auto withExtension = [&data](const char* extension) {
         return std::filesystem::path(data).replace_extension(extension);
     };
-    return {data, withExtension(".tv5o"), withExtension(".tv5p"), withExtension(".tv5r")};
+    return {data, withExtension(contract::kReportExtension), withExtension(contract::kPlotExtension),
+            withExtension(contract::kMonitorExtension)};
 }
 
 std::optional<std::string> ReservedNameProblem(const RunPaths& paths) {

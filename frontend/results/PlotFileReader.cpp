@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/data/FileUnits.h"
 #include "frontend/data/project/TWordReader.h"
 #include "frontend/data/project/TextFile.h"
 
@@ -18,8 +19,8 @@ namespace reading = data::reading;
 
 constexpr std::string_view kCountExpected = "A count of zero or more was expected but not found.";
 
-constexpr long double kInchesPerFoot = 12;
-constexpr long double kPoundsPerKip = 1000;
+using data::kInchesPerFoot;
+using data::kPoundsPerKip;
 // Words of the smallest block after the first: the earth-pressure count, the
 // unit code, the curve count, the line count, the row count and the skipped
 // integer.
@@ -84,9 +85,7 @@ private:
     int ReadCount(std::size_t wordsEach) {
         const int count = in_.ReadInteger();
         if (count < 0) in_.RejectLastWord(kCountExpected);
-        if (static_cast<std::size_t>(count) * wordsEach > in_.RemainingWords()) {
-            throw ReadFailure(std::string(reading::kIncomplete));
-        }
+        if (static_cast<std::size_t>(count) * wordsEach > in_.RemainingWords()) in_.RejectShortFile();
         return count;
     }
 
@@ -155,7 +154,7 @@ private:
             // Later blocks' line counts are read and not used: the first rules.
             blocks_ = std::max(1, lineCount);
             if (static_cast<std::size_t>(blocks_ - 1) * kSmallestBlockWords > in_.RemainingWords()) {
-                throw ReadFailure(std::string(reading::kIncomplete));
+                in_.RejectShortFile();
             }
             g_.BlockCount = blocks_;
             for (auto [graph, list] : ResultLists()) graph->SetLineCount(blocks_, list);

@@ -14,13 +14,13 @@ namespace torven::data {
 
 namespace {
 
-std::optional<std::string> Trapped(const std::function<void()>& read) {
+std::optional<ReadProblem> Trapped(const std::function<void()>& read) {
     try {
         read();
     } catch (const ReadFailure& failure) {
-        return failure.what();
+        return failure.Problem();
     } catch (const FileError& failure) {
-        return failure.what();
+        return ReadProblem{ReadProblem::Kind::NotRead, 0, 0, failure.what()};
     }
     return std::nullopt;
 }
@@ -50,7 +50,7 @@ void ReadFile(TWordReader& in, TProgramData& p, const FileLayout& layout) {
 
 }  // namespace
 
-std::optional<std::string> ReadInputFile(TProgramData& p, const std::filesystem::path& file, int variant) {
+std::optional<ReadProblem> ReadInputFile(TProgramData& p, const std::filesystem::path& file, int variant) {
     const auto failure = Trapped([&] {
         TWordReader in = TWordReader::Create(file);
         ReadFile(in, p, LayoutOfVariant(variant));
@@ -62,7 +62,7 @@ std::optional<std::string> ReadInputFile(TProgramData& p, const std::filesystem:
     return failure;
 }
 
-std::optional<std::string> ReadStageFile(TProgramData& p, const std::filesystem::path& file, int firstLine) {
+std::optional<ReadProblem> ReadStageFile(TProgramData& p, const std::filesystem::path& file, int firstLine) {
     const auto failure = Trapped([&] {
         TWordReader in = TWordReader::Create(file, firstLine);
         // Stages 2 to 5 carry a stage caption, not the project's title.
@@ -78,13 +78,20 @@ std::optional<std::string> ReadStageFile(TProgramData& p, const std::filesystem:
     return failure;
 }
 
+OpenedProject ReadNewProject(tables::TableSet& tables, const std::filesystem::path& path, int variant,
+                             ProjectCallbacks callbacks) {
+    OpenedProject opened{std::make_unique<TProgramData>(tables, std::move(callbacks)), std::nullopt};
+    TProgramData& project = *opened.project;
+    project.FileName = path;
+    for (int i = 0; i < tables.Count(); ++i) tables.At(i).SetRowCount(0);
+    opened.problem = ReadInputFile(project, path, variant);
+    if (opened.problem) project.Callbacks().Tell(*opened.problem);
+    return opened;
+}
+
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(tables::TableSet& tables, const std::filesystem::path& path,
                                                            int variant, ProjectCallbacks callbacks) {
-    auto project = std::make_unique<TProgramData>(tables, std::move(callbacks));
-    project->FileName = path;
-    for (int i = 0; i < tables.Count(); ++i) tables.At(i).SetRowCount(0);
-    if (const auto failure = ReadInputFile(*project, path, variant)) project->Callbacks().Inform(*failure);
-    return project;
+    return ReadNewProject(tables, path, variant, std::move(callbacks)).project;
 }
 
 }  // namespace torven::data

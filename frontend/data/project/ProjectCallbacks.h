@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "frontend/data/project/ReadProblem.h"
+
 namespace torven::data {
 
 struct ProjectCallbacks {
@@ -29,6 +31,8 @@ struct ProjectCallbacks {
     void Inform(const std::string& message) const {
         if (inform) inform(message);
     }
+    // A file read only in part, told in the words every reader's problem gets.
+    void Tell(const ReadProblem& problem) const { Inform(ReadProblemText(problem)); }
     bool Ask(const std::string& question) const { return ask && ask(question); }
     void ShowStatus(const std::string& text) const {
         if (showStatus) showStatus(text);

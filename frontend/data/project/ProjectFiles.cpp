@@ -14,30 +14,37 @@ namespace torven::data {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<TProgramData> OpenProject(tables::TableSet& tables, const fs::path& file, int variant,
-                                          ProjectCallbacks callbacks) {
-    auto project = TProgramData::CreateFromFile(tables, file, variant, std::move(callbacks));
-    ShowStage(*project);
-    if (project->NumStages == 1) return project;
+OpenedProject OpenProject(tables::TableSet& tables, const fs::path& file, int variant, ProjectCallbacks callbacks) {
+    OpenedProject opened = ReadNewProject(tables, file, variant, std::move(callbacks));
+    TProgramData& project = *opened.project;
+    auto keepFirst = [&opened](std::optional<ReadProblem> problem) {
+        if (!opened.problem) opened.problem = std::move(problem);
+    };
+    ShowStage(project);
+    if (project.NumStages == 1) return opened;
     try {
-        const std::vector<int> firstLines = SplitStagedFile(*project, file);
+        const std::vector<int> firstLines = SplitStagedFile(project, file);
         const int held = static_cast<int>(firstLines.size());
-        if (held < project->NumStages) {
+        if (held < project.NumStages) {
             // The project holds what the file holds.
-            project->Callbacks().Inform(MissingStagesMessage(project->NumStages, held));
-            project->NumStages = std::max(held, 1);
-            if (project->NumStages == 1) DeleteStageFiles(file, 1, 1);
-            ShowStage(*project);
+            const ReadProblem missing{ReadProblem::Kind::NotRead, 0, 0, MissingStagesMessage(project.NumStages, held)};
+            project.Callbacks().Tell(missing);
+            keepFirst(missing);
+            project.NumStages = std::max(held, 1);
+            if (project.NumStages == 1) DeleteStageFiles(file, 1, 1);
+            ShowStage(project);
         }
         // Stage files cut from an older file are in its layout: the layout the
         // file was read in, which is the extension's unless the user chose another.
-        if (project->NumStages > 1 && variant != kCurrentVariant) {
-            ConvertStageFiles(*project, StageLayoutOfVariant(variant), firstLines);
+        if (project.NumStages > 1 && variant != kCurrentVariant) {
+            keepFirst(ConvertStageFiles(project, StageLayoutOfVariant(variant), firstLines));
         }
     } catch (const FileError& error) {
-        project->Callbacks().Inform(error.what());
+        const ReadProblem unread{ReadProblem::Kind::NotRead, 0, 0, error.what()};
+        project.Callbacks().Tell(unread);
+        keepFirst(unread);
     }
-    return project;
+    return opened;
 }
 
 void SaveProject(TProgramData& p) {

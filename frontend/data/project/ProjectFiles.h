@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "frontend/data/project/InputFileReader.h"
 #include "frontend/data/project/ProjectCallbacks.h"
 
 namespace torven::tables {
@@ -15,10 +16,11 @@ namespace torven::data {
 class TProgramData;
 
 // The project from the file; a staged file is split into its stage files,
-// which are converted when the file has an older extension. Failures are
-// told through inform and the open completes with what was read.
-std::unique_ptr<TProgramData> OpenProject(tables::TableSet& tables, const std::filesystem::path& file, int variant,
-                                          ProjectCallbacks callbacks = {});
+// which are converted when the file has an older extension. Problems are
+// told through the callbacks as they are met, the first comes back with the
+// project, and the open completes with what was read.
+OpenedProject OpenProject(tables::TableSet& tables, const std::filesystem::path& file, int variant,
+                          ProjectCallbacks callbacks = {});
 
 // One stage writes the data file; several save the shown stage and
 // assemble the data file from the stage files. Failures throw FileError.

@@ -33,12 +33,12 @@ void SaveCurrentStage(TProgramData& p) {
     p.WriteStageFile();
 }
 
-bool LoadCurrentStage(TProgramData& p, int firstLine) {
+std::optional<ReadProblem> LoadCurrentStage(TProgramData& p, int firstLine) {
     NameStageFile(p);
-    if (!fs::exists(p.StageFileName)) return true;
-    const auto failure = ReadStageFile(p, p.StageFileName, firstLine);
-    if (failure) p.Callbacks().Inform(*failure);
-    return !failure;
+    if (!fs::exists(p.StageFileName)) return std::nullopt;
+    auto problem = ReadStageFile(p, p.StageFileName, firstLine);
+    if (problem) p.Callbacks().Tell(*problem);
+    return problem;
 }
 
 void SwitchStage(TProgramData& p, int stage) {
@@ -102,24 +102,28 @@ StageLayoutFlags StageLayoutOfVariant(int variant) {
 
 StageLayoutFlags StageLayoutOf(const fs::path& dataFile) { return StageLayoutOfVariant(VariantForFile(dataFile)); }
 
-bool ConvertStageFiles(TProgramData& p, StageLayoutFlags older, std::span<const int> firstLines) {
+std::optional<ReadProblem> ConvertStageFiles(TProgramData& p, StageLayoutFlags older, std::span<const int> firstLines) {
     const int stages = p.NumStages;
-    bool clean = true;
+    std::optional<ReadProblem> first;
+    auto keepFirst = [&first](std::optional<ReadProblem> problem) {
+        if (!first) first = std::move(problem);
+    };
     for (int stage = 1; stage <= stages; ++stage) {
         p.CurrentStage = stage;
         SetLayoutFlags(p, older);
         const std::size_t index = static_cast<std::size_t>(stage - 1);
-        clean = LoadCurrentStage(p, index < firstLines.size() ? firstLines[index] : 1) && clean;
+        keepFirst(LoadCurrentStage(p, index < firstLines.size() ? firstLines[index] : 1));
         p.NumStages = stages;
         SaveCurrentStage(p);
         p.Callbacks().ShowStatus(StageStatusText(stage));
     }
     SetLayoutFlags(p, {});
     p.CurrentStage = 1;
-    return LoadCurrentStage(p) && clean;
+    keepFirst(LoadCurrentStage(p));
+    return first;
 }
 
-bool ConvertStageFiles(TProgramData& p, const fs::path& dataFile) {
+std::optional<ReadProblem> ConvertStageFiles(TProgramData& p, const fs::path& dataFile) {
     return ConvertStageFiles(p, StageLayoutOf(dataFile));
 }
 

@@ -4,7 +4,10 @@
 // and status texts go through the project's callbacks. Writing failures
 // throw FileError and abandon the operation.
 #include <filesystem>
+#include <optional>
 #include <span>
+
+#include "frontend/data/project/ReadProblem.h"
 
 namespace torven::data {
 
@@ -18,9 +21,9 @@ void ShowStage(const TProgramData& project);
 void SaveCurrentStage(TProgramData& project);
 
 // Reads the current stage's file into the tables when it exists; a read
-// failure is told through inform, the values read before it stay and the
-// result is false. Messages count lines from firstLine.
-bool LoadCurrentStage(TProgramData& project, int firstLine = 1);
+// problem is told through the callbacks and returned, and the values read
+// before it stay. Problems count lines from firstLine.
+std::optional<ReadProblem> LoadCurrentStage(TProgramData& project, int firstLine = 1);
 
 // Saves the current stage and shows stage n, keeping the modified state.
 void SwitchStage(TProgramData& project, int stage);
@@ -44,10 +47,11 @@ StageLayoutFlags StageLayoutOfVariant(int variant);
 StageLayoutFlags StageLayoutOf(const std::filesystem::path& dataFile);
 
 // Rewrites every stage file from the older layout in the current one, then
-// shows stage 1 again. Returns false when a stage file failed to read.
+// shows stage 1 again. Returns the first problem of a stage file that failed to read.
 // firstLines, when given, are the stages' first lines in the staged file they
 // were cut from, so read errors name the lines of that file.
-bool ConvertStageFiles(TProgramData& project, StageLayoutFlags older, std::span<const int> firstLines = {});
-bool ConvertStageFiles(TProgramData& project, const std::filesystem::path& dataFile);
+std::optional<ReadProblem> ConvertStageFiles(TProgramData& project, StageLayoutFlags older,
+                                             std::span<const int> firstLines = {});
+std::optional<ReadProblem> ConvertStageFiles(TProgramData& project, const std::filesystem::path& dataFile);
 
 }  // namespace torven::data

@@ -27,10 +27,6 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 }  // namespace
 
-std::string reading::ItemMessage(int line, int item, std::string_view detail) {
-    return "Error on Line " + std::to_string(line) + " Item " + std::to_string(item) + "\n" + std::string(detail);
-}
-
 TWordReader::TWordReader(std::string_view text, int firstLine) : firstLine_(firstLine) {
     for (std::string& line : SplitLines(text)) {
         std::vector<std::string> words = SplitWords(line);
@@ -49,7 +45,7 @@ TWordReader TWordReader::FromText(std::string_view text) { return TWordReader(te
 int TWordReader::WordCount() const { return AtEnd() ? 0 : static_cast<int>(lines_[line_].words.size()); }
 
 std::string TWordReader::ReadLine() {
-    if (AtEnd()) throw ReadFailure(std::string(reading::kIncomplete));
+    if (AtEnd()) RejectShortFile();
     word_ = 0;
     return lines_[line_++].text;
 }
@@ -59,7 +55,7 @@ TWordReader::Word TWordReader::NextWord() {
         ++line_;
         word_ = 0;
     }
-    if (AtEnd()) throw ReadFailure(std::string(reading::kIncomplete));
+    if (AtEnd()) RejectShortFile();
     const int item = static_cast<int>(word_) + 1;
     last_ = {&lines_[line_].words[word_++], static_cast<int>(line_) + firstLine_, item};
     return last_;
@@ -82,7 +78,12 @@ int TWordReader::ReadInteger() {
 }
 
 void TWordReader::RejectLastWord(std::string_view detail) const {
-    throw ReadFailure(reading::ItemMessage(last_.line, last_.item, detail));
+    throw ReadFailure({ReadProblem::Kind::WrongWord, last_.line, last_.item, std::string(detail)});
+}
+
+void TWordReader::RejectShortFile() const {
+    const int lastLine = firstLine_ + static_cast<int>(lines_.size()) - 1;
+    throw ReadFailure({ReadProblem::Kind::EndsEarly, lastLine, 0, {}});
 }
 
 std::size_t TWordReader::RemainingWords() const {

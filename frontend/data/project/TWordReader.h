@@ -5,14 +5,22 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "frontend/data/project/ReadProblem.h"
 
 namespace torven::data {
 
-// A word missing or of the wrong kind; the message is the one shown to the user.
+// A word missing or of the wrong kind; what() is the message shown to the user.
 class ReadFailure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ReadFailure(ReadProblem problem)
+        : std::runtime_error(ReadProblemText(problem)), problem_(std::move(problem)) {}
+    const ReadProblem& Problem() const { return problem_; }
+
+private:
+    ReadProblem problem_;
 };
 
 namespace reading {
@@ -21,9 +29,6 @@ inline constexpr std::string_view kFloatExpected = "A floating point number was 
 inline constexpr std::string_view kIntegerExpected = "An integer was expected but not found.";
 inline constexpr std::string_view kCountExpected = "A count of 0 or more was expected but not found.";
 inline constexpr std::string_view kStageCountExpected = "A stage count from 1 to 5 was expected but not found.";
-
-// "Error on Line L Item I", a line break and the detail.
-std::string ItemMessage(int line, int item, std::string_view detail);
 }  // namespace reading
 
 class TWordReader {
@@ -48,6 +53,8 @@ public:
     std::size_t RemainingWords() const;
     // Fails with the position of the word read last and the detail.
     [[noreturn]] void RejectLastWord(std::string_view detail) const;
+    // Fails as a file that ends before its data, naming its last line.
+    [[noreturn]] void RejectShortFile() const;
 
 private:
     struct Line {

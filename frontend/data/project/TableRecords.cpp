@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frontend/data/FileUnits.h"
 #include "frontend/data/UnitSystem.h"
 #include "frontend/data/project/TWordReader.h"
 #include "frontend/tables/TGridTable.h"
@@ -19,11 +20,11 @@ struct Scale {
 
 Scale ScaleOf(Conversion conversion) {
     switch (conversion) {
-        case Conversion::FeetToInches: return {kEnglish, 12, 1};
-        case Conversion::PerFootToPerInch: return {kEnglish, 1, 12};
-        case Conversion::SquareMetres: return {kSI, 1, 1000000};
-        case Conversion::UnitWeight: return {kEnglish, 1, 1728};
-        case Conversion::Cohesion: return {kEnglish, 1, 144};
+        case Conversion::FeetToInches: return {kEnglish, kInchesPerFoot, 1};
+        case Conversion::PerFootToPerInch: return {kEnglish, 1, kInchesPerFoot};
+        case Conversion::SquareMetres: return {kSI, 1, kSquareMillimetresPerSquareMetre};
+        case Conversion::UnitWeight: return {kEnglish, 1, kCubicInchesPerCubicFoot};
+        case Conversion::Cohesion: return {kEnglish, 1, kSquareInchesPerSquareFoot};
         case Conversion::None: break;
     }
     return {0, 1, 1};
@@ -88,7 +89,7 @@ int ReadCount(TWordReader& in) {
     const int count = in.ReadInteger();
     // Taken as none, a negative count would shift every record after it.
     if (count < 0) in.RejectLastWord(reading::kCountExpected);
-    if (static_cast<std::size_t>(count) > in.RemainingWords()) throw ReadFailure(std::string(reading::kIncomplete));
+    if (static_cast<std::size_t>(count) > in.RemainingWords()) in.RejectShortFile();
     return count;
 }
 

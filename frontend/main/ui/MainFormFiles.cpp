@@ -4,17 +4,17 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSettings>
+#include <optional>
 
+#include "contract/engine_contract.h"
+#include "contract/version.h"
 #include "frontend/data/project/FileLayout.h"
 #include "frontend/data/project/ProjectFiles.h"
 #include "frontend/data/project/TProgramData.h"
-#include "frontend/data/project/TWordReader.h"
 #include "frontend/main/RecentFiles.h"
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/main/ui/TMainForm.h"
@@ -25,21 +25,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kSettingsGroup = QStringLiteral("SOFTWARE/Velmor/TORVEN/2015.5.14");
+const QString kSettingsGroup = QStringLiteral("SOFTWARE/Velmor/TORVEN/") + QLatin1String(contract::kVersion);
 const QString kEditorValue = QStringLiteral("Word Processor");
 
 QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
-// The line a reader's message names ("Error on Line L Item I"); a file that
-// ended too early was read to its last line.
-int FailedLine(const QString& message, const QString& path) {
-    const auto match = QRegularExpression(QStringLiteral("Line (\\d+)")).match(message);
-    if (match.hasMatch()) return match.captured(1).toInt();
-    if (!message.startsWith(FromText(std::string(data::reading::kIncomplete)))) return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray text = file.readAll();
-    return static_cast<int>(text.count('\n')) + (text.endsWith('\n') || text.isEmpty() ? 0 : 1);
+QString HowFarRead(const data::ReadProblem& problem) {
+    const int line = problem.LineReached();
+    return line > 0 ? QStringLiteral("could only be read up to line %1").arg(line)
+                    : QStringLiteral("could only be read in part");
 }
 
 }  // namespace
@@ -91,18 +85,16 @@ void TMainForm::OpenFileName(const QString& chosen, int variant) {
 
 TMainForm::OpenOutcome TMainForm::ReadProjectFile(const QString& path, int variant) {
     CloseChildWindows();
-    // Every message the reader gives while opening means the file was not
-    // read whole.
-    QStringList& failures = informed_;
-    failures.clear();
+    std::optional<data::ReadProblem> problem;
     try {
         const int layout = variant > 0 ? variant : data::VariantForFile(ToPath(path));
-        auto project = data::OpenProject(tables_, ToPath(path), layout, Callbacks());
+        data::OpenedProject opened = data::OpenProject(tables_, ToPath(path), layout, Callbacks());
         workingDirectory_ = QFileInfo(path).absolutePath();
         plotLoaded_ = false;
         graphs_.Clear();
-        hasFileName_ = failures.isEmpty();
-        ReplaceProject(std::move(project));
+        problem = std::move(opened.problem);
+        hasFileName_ = !problem;
+        ReplaceProject(std::move(opened.project));
     } catch (const std::exception& error) {
         prompts_->Inform(this, FromText(error.what()));
         hasFileName_ = false;
@@ -112,18 +104,16 @@ TMainForm::OpenOutcome TMainForm::ReadProjectFile(const QString& path, int varia
     if (!hasFileName_) {
         // Saving a truncated project over the original would lose the rest of
         // the file: the project gets no name and counts as modified.
-        const int line = FailedLine(failures.first(), path);
-        const QString where = line > 0 ? QStringLiteral("could only be read up to line %1").arg(line)
-                                       : QStringLiteral("could only be read in part");
         project_->FileName = fs::path(ToPath(workingDirectory_)) / data::kNewProjectFileName;
         project_->SetModified(true);
         SetCaption();
         prompts_->Inform(this, QStringLiteral("Data file: %1 %2. It is kept under the name %3 until you save it.")
-                                   .arg(ShortFileName(path), where, FromText(std::string(data::kNewProjectFileName))));
+                                   .arg(ShortFileName(path), HowFarRead(*problem),
+                                        FromText(std::string(data::kNewProjectFileName))));
         RefreshCommands();
         return OpenOutcome::Partly;
     }
-    const QString plot = FromPath(fs::path(ToPath(path)).replace_extension(".tv5p"));
+    const QString plot = FromPath(fs::path(ToPath(path)).replace_extension(contract::kPlotExtension));
     if (QFileInfo::exists(plot)) plotLoaded_ = ReadPlotFile(plot, false);
     RefreshCommands();
     return OpenOutcome::Whole;
@@ -132,7 +122,7 @@ TMainForm::OpenOutcome TMainForm::ReadProjectFile(const QString& path, int varia
 void TMainForm::StartWith(const QString& argument) {
     if (argument.isEmpty()) return;
     QString path = argument;
-    if (!QFileInfo(path).fileName().contains('.')) path += QStringLiteral(".tv5d");
+    if (!QFileInfo(path).fileName().contains('.')) path += QLatin1String(contract::kDataExtension);
     if (!QFileInfo(path).isFile()) return;   // a new project, without a message
     // The file the program was started on opens silently and stays out of
     // the recent list; what could not be read is still told.
@@ -147,7 +137,7 @@ void TMainForm::FileSaveAsClick() { SaveAsCommand(); }
 
 bool TMainForm::SaveCommand() {
     const bool current = data::VariantForFile(project_->FileName) == data::kCurrentVariant &&
-                         project_->FileName.extension() == ".tv5d";
+                         project_->FileName.extension() == contract::kDataExtension;
     if (!hasFileName_ || !current) return SaveAsCommand();
     bool saved = false;
     Guarded([this, &saved] {
@@ -161,12 +151,12 @@ bool TMainForm::SaveCommand() {
 bool TMainForm::SaveAsCommand() {
     fs::path proposal = project_->FileName;
     if (proposal.is_relative()) proposal = fs::path(ToPath(workingDirectory_)) / proposal;
-    proposal.replace_extension(".tv5d");
+    proposal.replace_extension(contract::kDataExtension);
     const QString title = QStringLiteral("Save %1 As").arg(ShortFileName(FromPath(proposal)));
     QString chosen = prompts_->SaveFile(this, title, FromPath(proposal));
     if (chosen.isEmpty()) return false;
     chosen = AbsolutePath(chosen);
-    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".tv5d");
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QLatin1String(contract::kDataExtension);
     // An older layout's extension would be read back in that layout.
     if (data::VariantForFile(ToPath(chosen)) != data::kCurrentVariant) {
         prompts_->Inform(this, QStringLiteral("%1 would be opened as an older layout; "

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "contract/version.h"
 #include "frontend/data/project/ProjectTables.h"
 #include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/TProgramData.h"
@@ -183,7 +184,7 @@ void TMainForm::HelpUpdatesClick() {
     const QString address = UpdateAddress();
     if (address.isEmpty()) return;
     QUrl url(address);
-    url.setQuery(QStringLiteral("TORVEN;2015.5.14;07/24/17"));
+    url.setQuery(QStringLiteral("TORVEN;%1;07/24/17").arg(QLatin1String(contract::kVersion)));
     if (!prompts_->OpenUrl(url)) prompts_->Inform(this, QStringLiteral("No web browser could be started."));
 }
 

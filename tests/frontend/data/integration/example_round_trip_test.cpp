@@ -84,7 +84,7 @@ TEST_F(ExampleRoundTripTest, OpenSaveAndRunGivesTheSameReport) {
 
         messages.clear();
         project.reset();
-        project = OpenProject(tables, original, VariantForFile(original), callbacks);
+        project = OpenProject(tables, original, VariantForFile(original), callbacks).project;
         ASSERT_TRUE(messages.empty()) << messages.front();
         SaveProjectAs(*project, saved);
 

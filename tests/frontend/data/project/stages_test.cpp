@@ -117,7 +117,7 @@ TEST_F(StageTest, AStagedFileIsTheStageFilesInOrderAndOpensIntoThemAgain) {
     std::vector<std::string> before;
     for (int n = 1; n <= 3; ++n) before.push_back(ReadText(Stage(n)));
     DeleteStageFiles(File("wall.tv5d"), 1, 5);
-    project = OpenProject(tables, File("wall.tv5d"), 1, callbacks);
+    project = OpenProject(tables, File("wall.tv5d"), 1, callbacks).project;
 
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(project->NumStages, 3);
@@ -209,7 +209,11 @@ TEST_F(StageTest, AFileHoldingFewerStagesThanItAnnouncesSaysSo) {
                     std::to_string(n) + "\r\n";
         }
         messages.clear();
-        project = OpenProject(tables, dir.Write("short.tv5d", text), 1, callbacks);
+        OpenedProject opened = OpenProject(tables, dir.Write("short.tv5d", text), 1, callbacks);
+        project = std::move(opened.project);
+        // Not read whole, and no line to name.
+        ASSERT_TRUE(opened.problem);
+        EXPECT_EQ(opened.problem->LineReached(), 0);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], "The data file announces " + std::to_string(c.announced) + " stages but holds " +
                                    std::to_string(c.held) + ".");
@@ -285,9 +289,24 @@ const char* const kStaged30 =
     "180\t12\t12\t60\t120\t1\t1\t0\n0\t36\t0\t100\t0\t0\n"
     "1\n4 240 \n0.066550926 0.0  32 0.0  60 0 \n0.066550926 0.0  32 0.0  60 0 \n20\t2\n-1\t5\n1\t-5\n2\n";
 
+// A bad word in the second stage of an older staged file is named by its
+// line in that file, and the open reports the file as not read whole.
+TEST_F(StageTest, AProblemInALaterStageOfAnOlderFileNamesItsLineInTheFile) {
+    std::string text = kStaged30;
+    text.replace(text.find("4E9"), 3, "four");
+    OpenedProject opened = OpenProject(tables, dir.Write("old.tvd", text), 3, callbacks);
+    project = std::move(opened.project);
+    ASSERT_TRUE(opened.problem);
+    EXPECT_EQ(opened.problem->kind, ReadProblem::Kind::WrongWord);
+    EXPECT_EQ(opened.problem->LineReached(), 20);
+    EXPECT_EQ(opened.problem->item, 4);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), "Error on Line 20 Item 4\nA floating point number was expected but not found.");
+}
+
 TEST_F(StageTest, OlderStageFilesAreConvertedWhenTheProjectOpens) {
     const fs::path old = dir.Write("old.tvd", kStaged30);
-    project = OpenProject(tables, old, 3, callbacks);
+    project = OpenProject(tables, old, 3, callbacks).project;
 
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(project->NumStages, 2);
@@ -309,7 +328,7 @@ TEST_F(StageTest, OlderStageFilesAreConvertedWhenTheProjectOpens) {
     // Saved under the current layout, the project reads back the same.
     const std::string described = test::Describe(*project);
     SaveProjectAs(*project, File("new.tv5d"));
-    project = OpenProject(tables, File("new.tv5d"), 1, callbacks);
+    project = OpenProject(tables, File("new.tv5d"), 1, callbacks).project;
     EXPECT_EQ(test::Describe(*project), described);
 }
 

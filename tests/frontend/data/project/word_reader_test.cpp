@@ -4,6 +4,7 @@
 
 #include "frontend/data/project/TWordReader.h"
 #include "frontend/data/project/TextFile.h"
+#include "frontend/main/temp_dir.h"
 
 namespace torven::data {
 namespace {
@@ -73,6 +74,46 @@ TEST(WordReader, FailuresNameTheLineAndItemOfTheWord) {
         TWordReader in = TWordReader::FromText(c.text);
         in.ReadInteger();
         EXPECT_EQ(FailureOf(in, c.integer), c.message);
+    }
+}
+
+// The window names the line a file was read up to from these fields: the
+// bad word's line, or the last line of a file that ends early (lines counted
+// from the first line of the stage cut from a staged file).
+TEST(WordReader, ProblemsCarryTheirKindLineAndItem) {
+    using Kind = ReadProblem::Kind;
+    struct Case {
+        const char* text;
+        int firstLine;
+        int integers;  // read before the one that fails
+        Kind kind;
+        int line, item;
+    };
+    const Case cases[] = {
+        {"1 12.5", 1, 1, Kind::WrongWord, 1, 2},
+        {"1\n\nx", 1, 1, Kind::WrongWord, 3, 1},
+        {"1 x", 10, 1, Kind::WrongWord, 10, 2},
+        {"7\n\n \t \n\n8", 1, 2, Kind::EndsEarly, 5, 0},
+        {"7\r\n8\r\n", 1, 2, Kind::EndsEarly, 2, 0},
+        {"7\n8\n\n", 1, 2, Kind::EndsEarly, 3, 0},
+        {"7\n8", 10, 2, Kind::EndsEarly, 11, 0},
+        {"", 1, 0, Kind::EndsEarly, 0, 0},
+    };
+    torven::test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" from line " << c.firstLine);
+        TWordReader in = TWordReader::Create(dir.Write("stage.st2", c.text), c.firstLine);
+        for (int i = 0; i < c.integers; ++i) in.ReadInteger();
+        try {
+            in.ReadInteger();
+            ADD_FAILURE() << "no failure";
+        } catch (const ReadFailure& failure) {
+            const ReadProblem& problem = failure.Problem();
+            EXPECT_EQ(problem.kind, c.kind);
+            EXPECT_EQ(problem.LineReached(), c.line);
+            EXPECT_EQ(problem.item, c.item);
+            EXPECT_EQ(failure.what(), ReadProblemText(problem));
+        }
     }
 }
 

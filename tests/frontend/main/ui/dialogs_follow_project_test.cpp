@@ -73,7 +73,7 @@ protected:
         auto project = data::TProgramData::CreateNew(tables);
         const auto failure =
             data::ReadStageFile(*project, main.Path(QStringLiteral("wall.st%1").arg(stage)).toStdString());
-        EXPECT_FALSE(failure) << *failure;
+        EXPECT_FALSE(failure) << data::ReadProblemText(*failure);
         return project->FreeHeight;
     }
 };

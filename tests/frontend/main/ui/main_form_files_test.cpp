@@ -147,6 +147,35 @@ private slots:
         QCOMPARE(ReadAll(f.Path("cut.tv5d")).toUtf8(), before);
     }
 
+    // How far the file was read comes from the reader's problem: the line of a
+    // bad word, or no line for a staged file that lacks stages it announces.
+    void PartlyReadFilesSayHowFar_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("said");
+        const QString example = ReadAll(QStringLiteral(TORVEN_SOURCE_DIR "/examples/anchored-wall.tv5d"));
+        QStringList badWord = example.split('\n');
+        badWord[2] = QStringLiteral("x") + badWord[2];
+        QTest::newRow("bad word") << badWord.join('\n') << "could only be read up to line 3";
+        const QString staged = ReadAll(QStringLiteral(TORVEN_SOURCE_DIR "/examples/") + StagedExample());
+        QTest::newRow("stage missing") << staged.left(staged.lastIndexOf(QStringLiteral(" Stage No :")))
+                                       << "could only be read in part";
+        QTest::newRow("empty") << QString() << "could only be read in part";
+    }
+    void PartlyReadFilesSayHowFar() {
+        QFETCH(QString, file);
+        QFETCH(QString, said);
+        MainFormFixture f;
+        QFile out(f.Path("partly.tv5d"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.toUtf8());
+        out.close();
+        f.form->OpenFileName(f.Path("partly.tv5d"));
+        QVERIFY(!f.prompts->messages.isEmpty());
+        QVERIFY2(f.prompts->messages.last().startsWith("Data file: Partly.tv5d " + said + ". It is kept under"),
+                 qPrintable(f.prompts->messages.last()));
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("TORVEN 2015.5.14 - NewWall.tv5d"));
+    }
+
     void RecentFileList() {
         MainFormFixture f;
         const QStringList files = MakeFiles(f, 11);
