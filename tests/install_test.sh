@@ -28,6 +28,10 @@ test -s "$work/plots/$base-pltDef.svg" || { echo "no deflection graph in $work/p
 # The table definitions are found too: a new project is written from them.
 "$prefix/bin/torven-run" --new "$work/data/new.tv5d"
 test -s "$work/data/new.tv5d"
+# The desktop program runs the engine through its host, installed beside the engine.
+host=$(find "$prefix" -name torven-engine-host -type f -perm -u+x)
+test -n "$host" && test -f "$(dirname "$host")/Torven2015_DLL.so" ||
+  { echo "no torven-engine-host beside the engine in $prefix"; exit 1; }
 # The help documents are installed where the programs look for them.
 for document in TORVEN_2015.html "TORVEN 2015 Users Manual.pdf" "TORVEN 2015 Technical Manual.pdf"; do
   test -s "$prefix/$docs/$document" || { echo "missing document $prefix/$docs/$document"; exit 1; }

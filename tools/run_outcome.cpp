@@ -30,6 +30,7 @@ int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::Repo
             return kExitFileProblem;
         case run::RunStatus::EngineNotLoadable:
         case run::RunStatus::EntryRefused:
+        case run::RunStatus::EndedAbnormally:
             return kExitEngineProblem;
         case run::RunStatus::Ok:
             break;

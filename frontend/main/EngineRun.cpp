@@ -1,6 +1,6 @@
 #include "frontend/main/EngineRun.h"
 
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,8 +24,63 @@ EngineRunResult Fail(EngineRunResult result, RunStatus status, std::string messa
     return result;
 }
 
-// Loads the engine, calls it once and unloads it, in the current directory.
-EngineRunResult CallEngine(EngineRunResult result, const std::filesystem::path& engineDirectory) {
+// A run up to the engine call.
+struct PreparedRun {
+    EngineRunResult result;                     // status not Ok: the run cannot start
+    std::unique_ptr<ScratchDirectory> scratch;  // set when status is Ok
+    RunPaths engineNames;                       // the files as the run file names them
+};
+
+PreparedRun PrepareRun(const std::filesystem::path& dataFile) {
+    PreparedRun run;
+    run.result.paths = RunPathsFor(dataFile);
+    // Also keeps the link of EngineFileNames clear of the engine's scratch names.
+    if (const auto problem = ReservedNameProblem(run.result.paths)) {
+        run.result = Fail(std::move(run.result), RunStatus::DataFileUnreadable, *problem);
+        return run;
+    }
+    if (const std::string problem = data::InputFileProblem(run.result.paths.data); !problem.empty()) {
+        run.result = Fail(std::move(run.result), RunStatus::DataFileUnreadable,
+                          "Cannot read the data file " + run.result.paths.data.string() + ": " + problem);
+        return run;
+    }
+    try {
+        run.scratch = std::make_unique<ScratchDirectory>(run.result.paths.data.parent_path());
+        run.engineNames = EngineFileNames(run.result.paths, run.scratch->path());
+        WriteRunFile(run.scratch->path(), run.engineNames);
+    } catch (const std::exception& error) {
+        run.scratch.reset();
+        run.result = Fail(std::move(run.result), RunStatus::RunFileNotWritten, error.what());
+    }
+    return run;
+}
+
+EngineRunResult FinishRun(PreparedRun run, const EngineCall& call, const RunOptions& options) {
+    EngineRunResult result = std::move(run.result);
+    result.status = call.status;
+    result.message = call.message;
+    result.entryResult = call.entryResult;
+    ScratchDirectory& scratch = *run.scratch;
+    if (result.status == RunStatus::Ok) {
+        const std::string problems = PlaceOutputs(scratch.path(), run.engineNames, result.paths);
+        if (!problems.empty()) {
+            result.status = RunStatus::OutputsNotPlaced;
+            result.message = problems;
+            scratch.Keep();
+        }
+    }
+    if (options.keepScratch) scratch.Keep();
+    if (scratch.kept()) {
+        result.keptScratch = scratch.path();
+        if (!result.message.empty() && result.message.back() != '\n') result.message += '\n';
+        result.message += "Scratch files kept in " + scratch.path().string();
+    }
+    return result;
+}
+
+}  // namespace
+
+EngineCall CallEngine(const std::filesystem::path& engineDirectory) {
     const auto libraryPath = std::filesystem::absolute(engineDirectory) / kEngineLibraryName;
     TDynamicLibrary engine;
     EngineEntry* entry = nullptr;
@@ -33,68 +88,46 @@ EngineRunResult CallEngine(EngineRunResult result, const std::filesystem::path& 
         engine.Load(libraryPath.string());
         entry = engine.Proc<EngineEntry>(kEngineEntryName);
     } catch (const EDLLError& error) {
-        return Fail(result, RunStatus::EngineNotLoadable, error.what());
+        return {RunStatus::EngineNotLoadable, error.what()};
     }
     if (entry == nullptr) {
-        return Fail(result, RunStatus::EngineNotLoadable,
-                    "The library " + libraryPath.string() + " has no entry " + kEngineEntryName);
+        return {RunStatus::EngineNotLoadable,
+                "The library " + libraryPath.string() + " has no entry " + kEngineEntryName};
     }
-    result.entryResult = entry(kEngineHandshake);
-    if (result.entryResult != 0) {
-        return Fail(result, RunStatus::EntryRefused,
-                    "The engine refused the call (result " + std::to_string(result.entryResult) +
-                        "): the engine and this program do not belong together.");
+    EngineCall call;
+    call.entryResult = entry(kEngineHandshake);
+    if (call.entryResult != 0) {
+        call.status = RunStatus::EntryRefused;
+        call.message = "The engine refused the call (result " + std::to_string(call.entryResult) +
+                       "): the engine and this program do not belong together.";
+        return call;
     }
-    result.message = "The analysis ran; see the report for results or error messages.";
-    return result;
+    call.message = "The analysis ran; see the report for results or error messages.";
+    return call;
 }
 
-}  // namespace
+EngineRunResult RunEngineWith(const std::filesystem::path& dataFile, const EngineCaller& call,
+                              const RunOptions& options) {
+    PreparedRun run = PrepareRun(dataFile);
+    if (run.result.status != RunStatus::Ok) return std::move(run.result);
+    EngineCall called;
+    try {
+        called = call(run.scratch->path());
+    } catch (const std::filesystem::filesystem_error& error) {
+        return Fail(std::move(run.result), RunStatus::RunFileNotWritten, error.what());
+    }
+    return FinishRun(std::move(run), called, options);
+}
 
 EngineRunResult RunEngine(const std::filesystem::path& dataFile,
                           const std::filesystem::path& engineDirectory, const RunOptions& options) {
-    EngineRunResult result;
-    result.paths = RunPathsFor(dataFile);
-    // Also keeps the link of EngineFileNames clear of the engine's scratch names.
-    if (const auto problem = ReservedNameProblem(result.paths)) {
-        return Fail(result, RunStatus::DataFileUnreadable, *problem);
-    }
-    if (const std::string problem = data::InputFileProblem(result.paths.data); !problem.empty()) {
-        return Fail(result, RunStatus::DataFileUnreadable,
-                    "Cannot read the data file " + result.paths.data.string() + ": " + problem);
-    }
-
-    std::optional<ScratchDirectory> scratch;
-    RunPaths names;
-    try {
-        scratch.emplace(result.paths.data.parent_path());
-        names = EngineFileNames(result.paths, scratch->path());
-        WriteRunFile(scratch->path(), names);
-    } catch (const std::exception& error) {
-        return Fail(result, RunStatus::RunFileNotWritten, error.what());
-    }
-
-    try {
-        const ScopedCurrentDirectory inScratch(scratch->path());
-        result = CallEngine(std::move(result), engineDirectory);
-    } catch (const std::filesystem::filesystem_error& error) {
-        return Fail(result, RunStatus::RunFileNotWritten, error.what());
-    }
-    if (result.status == RunStatus::Ok) {
-        const std::string problems = PlaceOutputs(scratch->path(), names, result.paths);
-        if (!problems.empty()) {
-            result.status = RunStatus::OutputsNotPlaced;
-            result.message = problems;
-            scratch->Keep();
-        }
-    }
-    if (options.keepScratch) scratch->Keep();
-    if (scratch->kept()) {
-        result.keptScratch = scratch->path();
-        if (!result.message.empty() && result.message.back() != '\n') result.message += '\n';
-        result.message += "Scratch files kept in " + scratch->path().string();
-    }
-    return result;
+    return RunEngineWith(
+        dataFile,
+        [&engineDirectory](const std::filesystem::path& scratch) {
+            const ScopedCurrentDirectory inScratch(scratch);
+            return CallEngine(engineDirectory);
+        },
+        options);
 }
 
 }  // namespace torven::run

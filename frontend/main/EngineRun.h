@@ -4,6 +4,7 @@
 // beside the data file. Runs of different data files in one directory cannot
 // meet, and no run writes through a link.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "frontend/main/RunPaths.h"
@@ -21,6 +22,7 @@ enum class RunStatus {
     EngineNotLoadable,   // library missing, not loadable or without the entry
     EntryRefused,        // the entry answered something other than 0
     OutputsNotPlaced,    // the engine ran, but an output could not be moved beside the data file
+    EndedAbnormally,     // the engine's process ended without answering (a crash); nothing was kept
 };
 
 struct RunOptions {
@@ -35,11 +37,37 @@ struct EngineRunResult {
     std::filesystem::path keptScratch;   // set when the scratch directory was left in place
 };
 
-// Runs the engine found in engineDirectory on dataFile. During the call the
-// current directory is a new scratch directory inside the data file's
-// directory, holding the run file and the engine's scratch files; it is
-// removed afterwards unless options.keepScratch is set or an output could not
-// be put in place (the message then names it). The outputs are result.paths.
+// One call of the engine: Ok, EngineNotLoadable, EntryRefused or, when it
+// ran in a process of its own, EndedAbnormally.
+struct EngineCall {
+    RunStatus status = RunStatus::Ok;
+    std::string message;
+    int entryResult = 0;
+};
+
+// Loads the engine found in engineDirectory, calls it once and unloads it.
+// The engine reads the run file from, and leaves its scratch files in, the
+// process's current directory.
+EngineCall CallEngine(const std::filesystem::path& engineDirectory);
+
+// How a run calls the engine: with scratch, which holds the run file, as the
+// engine's current directory, in this process or another.
+using EngineCaller = std::function<EngineCall(const std::filesystem::path& scratch)>;
+
+// One analysis of dataFile with the engine called by call: the data file is
+// checked, the scratch directory made and the run file written in it; after
+// a call that ran, the outputs are moved beside the data file. After any
+// other call nothing is moved, and the scratch directory, with whatever the
+// engine half wrote, is removed unless options.keepScratch is set.
+EngineRunResult RunEngineWith(const std::filesystem::path& dataFile, const EngineCaller& call,
+                              const RunOptions& options = {});
+
+// RunEngineWith, calling the engine found in engineDirectory in this
+// process. During the call the current directory is a new scratch directory
+// inside the data file's directory, holding the run file and the engine's
+// scratch files; it is removed afterwards unless options.keepScratch is set
+// or an output could not be put in place (the message then names it). The
+// outputs are result.paths.
 // Not re-entrant: the call changes the process's current directory.
 EngineRunResult RunEngine(const std::filesystem::path& dataFile,
                           const std::filesystem::path& engineDirectory, const RunOptions& options = {});

@@ -1,13 +1,14 @@
-// Run Analysis: save, check, call the engine once, tell the outcome and read
-// the results back.
-#include <QApplication>
+// Run Analysis: save, check, call the engine once in a child process, tell
+// the outcome and read the results back.
 #include <QFileInfo>
 
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/main/EngineRun.h"
 #include "frontend/main/ReportSummary.h"
 #include "frontend/main/RunChecks.h"
+#include "frontend/main/ui/EngineProcess.h"
 #include "frontend/main/ui/MainFormText.h"
+#include "frontend/main/ui/RunInProgress.h"
 #include "frontend/main/ui/TMainForm.h"
 #include "frontend/results/PlotFileReader.h"
 #include "frontend/results/ProjectPlotContext.h"
@@ -22,15 +23,9 @@ const char* const kRefused =
     "Computations can not be performed. Executable files are not consistent.\nYou may need to reinstall the program.";
 const char* const kNotLoaded = "Attempt to initialize DLL failed";
 const char* const kReentered = "Attempt to reinitialize DLL";
-
-// The hourglass for the length of the engine call.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+const char* const kEndedAbnormally =
+    "The analysis of %1 ended abnormally (%2). Nothing it wrote was kept: the project, its data file and the "
+    "earlier results are as they were.";
 
 // The error lines of the report, for a run that stopped on an error.
 QString ReportErrors(const run::RunPaths& paths) {
@@ -66,8 +61,8 @@ void TMainForm::CompRunClick() {
     running_ = true;
     run::EngineRunResult result;
     try {
-        const WaitCursor wait;
-        result = run::RunEngine(project_->FileName, setup_.engineDirectory);
+        const RunInProgress busy(this);
+        result = RunEngineInChildProcess(project_->FileName, setup_.engineDirectory);
     } catch (const std::exception& error) {
         result.status = run::RunStatus::RunFileNotWritten;
         result.message = error.what();
@@ -89,6 +84,10 @@ void TMainForm::CompRunClick() {
             break;
         case run::RunStatus::EngineNotLoadable:
             prompts_->Inform(this, QString::fromLatin1(kNotLoaded) + '\n' + FromText(result.message));
+            break;
+        case run::RunStatus::EndedAbnormally:
+            prompts_->Inform(this, QString::fromLatin1(kEndedAbnormally)
+                                       .arg(FromPath(result.paths.data), FromText(result.message)));
             break;
         case run::RunStatus::DataFileUnreadable:
         case run::RunStatus::RunFileNotWritten:

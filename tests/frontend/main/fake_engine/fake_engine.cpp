@@ -1,13 +1,15 @@
 // Stand-in engine for the run tests: it records what a real engine would
 // see (its current directory and the run file) in the report it is told to
-// write, and refuses the call, crashes, talks on the console or writes a
-// damaged plot data file when the data file's title asks it to.
+// write, and refuses the call, crashes, waits, talks on the console or writes
+// a damaged plot data file when the data file's title asks it to.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,6 +34,14 @@ extern "C" __attribute__((visibility("default"))) int ITORVEN(int handshake) {
     const auto data = Lines(runFile[4]);
     if (!data.empty() && data.front() == "refuse") return 7;
     if (!data.empty() && data.front() == "crash") std::abort();
+    // Runs until the test puts a file "go" beside the data file, so that it
+    // can act while the run is under way.
+    if (!data.empty() && data.front() == "wait") {
+        const auto go = std::filesystem::path(runFile[4]).parent_path() / "go";
+        for (int i = 0; i < 6000 && !std::filesystem::exists(go); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     // Console text as the engine writes it while it works.
     if (!data.empty() && data.front() == "chatty") {
         std::printf("READ SOIL DATA....\n");
