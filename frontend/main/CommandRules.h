@@ -1,10 +1,9 @@
 #pragma once
 // When each command of the main window is enabled, visible and checked, from
-// the project's switches, the files on disk and the results held. The window
-// applies these states to its menu entries and toolbar buttons by name.
+// the project's switches, the files on disk and the results held. One table
+// names each command's menu entry or toolbar button and holds its rule; the
+// window builds its entries and applies the states through it.
 #include <array>
-#include <map>
-#include <string>
 
 namespace torven::frame {
 
@@ -14,6 +13,119 @@ inline constexpr int kGraphCount = static_cast<int>(Graph::Count);
 
 // "pltPY", "pltDef", ... as the graphs are named.
 const std::array<const char*, kGraphCount>& GraphIds();
+
+// The main window's menu entries and toolbar buttons with a fixed place;
+// the recent-file entries and the 3-D view's display switches, which
+// mirror other state, are not commands.
+enum class Command {
+    FileNew,
+    FileOpen,
+    FileSave,
+    FileSaveAs,
+    FileExit,
+    DataTitle,
+    DataWallProp,
+    DataWallConfig,
+    DataSoil,
+    DataSoilMenu,
+    DataSoilShort,
+    DataSoilLong,
+    DataDistLoad,
+    DataDistMenu,
+    DataDistShort,
+    DataDistLong,
+    DataSurcharge,
+    DataConcLoads,
+    DataTieback,
+    DataRestraints,
+    DataPYMod,
+    DataPYCurves,
+    DataSprings,
+    DataMEI,
+    OptionsEnglish,
+    OptionsSI,
+    OptionsOther,
+    OptionsEPUser,
+    OptionsEPTriangular,
+    OptionsEPTrapezoidal,
+    OptionsGenPY,
+    OptionsConcLoads,
+    OptionsTiebacks,
+    OptionsRestraints,
+    OptionsUserPY,
+    OptionsSprings,
+    OptionsPYMod,
+    OptionsSurcharge,
+    OptionsMEI,
+    OptionsLongTerm,
+    OptionsStaged,
+    OptionsEditor,
+    StageMenu,
+    Stage1,
+    Stage2,
+    Stage3,
+    Stage4,
+    Stage5,
+    StageCopyPrevious,
+    StageUpdateCurrent,
+    CompRun,
+    CompEditInput,
+    CompEditNotes,
+    CompEditOutput,
+    CompViewGeometry,
+    Comp3DView,
+    GraphPY,
+    GraphDef,
+    GraphMom,
+    GraphShear,
+    GraphSoil,
+    GraphDMS,
+    GraphLD,
+    GraphCombine,
+    GraphExport,
+    WindowCascade,
+    WindowArrange,
+    View3DMenu,
+    View3DDeformed,
+    HelpContents,
+    HelpUsersManual,
+    HelpTechnicalManual,
+    HelpUpdates,
+    ButtonNew,
+    ButtonOpen,
+    ButtonSave,
+    ButtonTitle,
+    ButtonWallProp,
+    ButtonWallConfig,
+    ButtonSoilLayers,
+    ButtonRun,
+    ButtonStaged,
+    ButtonViewOutput,
+    ButtonSoilProfile,
+    Button3DView,
+    ButtonPY,
+    ButtonDef,
+    ButtonMom,
+    ButtonShear,
+    ButtonSoil,
+    ButtonLD,
+    ButtonDMS,
+    ButtonStage1,
+    ButtonStage2,
+    ButtonStage3,
+    ButtonStage4,
+    ButtonStage5,
+    ButtonPanning,
+    ButtonZoomWindow,
+    ButtonZooming,
+    ButtonRotating,
+    ButtonZoomIn,
+    ButtonZoomOut,
+    ButtonRestartView,
+    ButtonDeformed,
+    Count
+};
+inline constexpr int kCommandCount = static_cast<int>(Command::Count);
 
 struct CommandInputs {
     // Project switches and items.
@@ -50,7 +162,21 @@ struct CommandState {
     bool checked = false;
 };
 
-// Every command by the object name of its menu entry or toolbar button.
-std::map<std::string, CommandState> CommandStates(const CommandInputs& in);
+struct CommandRow {
+    Command command;
+    // The object name of the menu entry or toolbar button ("DataTitle", "tbRun").
+    const char* objectName;
+    CommandState (*rule)(const CommandInputs&);
+};
+
+// Row k holds Command k.
+const std::array<CommandRow, kCommandCount>& CommandTable();
+const char* ObjectName(Command command);
+
+// Every command's state, indexed by the command.
+std::array<CommandState, kCommandCount> CommandStates(const CommandInputs& in);
+
+// The Graphics entry of a graph.
+Command GraphMenuCommand(Graph graph);
 
 }  // namespace torven::frame

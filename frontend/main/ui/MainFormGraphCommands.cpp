@@ -3,6 +3,8 @@
 #include "frontend/main/ui/TMainForm.h"
 
 #include <QAction>
+#include <algorithm>
+#include <optional>
 
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/results/ui/GraphPrompts.h"
@@ -14,8 +16,13 @@ namespace torven::ui {
 
 namespace {
 
-// The Graphics entry of a graph: "GraphPY" for pltPY, "GraphCombine" for PltCombine.
-QString CommandOf(const results::TGraphPlot& graph) { return "Graph" + FromText(graph.Identifier().substr(3)); }
+// The Graphics entry of a graph of the set.
+std::optional<frame::Command> CommandOf(const results::TGraphPlot& graph) {
+    const auto& ids = frame::GraphIds();
+    const auto found = std::find(ids.begin(), ids.end(), graph.Identifier());
+    if (found == ids.end()) return std::nullopt;
+    return frame::GraphMenuCommand(static_cast<frame::Graph>(found - ids.begin()));
+}
 
 }  // namespace
 
@@ -38,8 +45,8 @@ void TMainForm::GraphExportClick() {
     RefreshCommands();
     std::vector<results::TPlotExportDialog::Offer> offers;
     for (const results::TGraphPlot* graph : results::ExportableGraphs(graphs_)) {
-        const QAction* command = Action(CommandOf(*graph));
-        offers.push_back({graph, command != nullptr && command->isEnabled()});
+        const std::optional<frame::Command> command = CommandOf(*graph);
+        offers.push_back({graph, command && Action(*command)->isEnabled()});
     }
     results::TPlotExportDialog dialog(offers, GraphPromptsOf(), this);
     dialog.exec();

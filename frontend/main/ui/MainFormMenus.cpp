@@ -32,6 +32,11 @@ QIcon LetterIcon(const QString& letters) {
     return QIcon(pixmap);
 }
 
+// The entry of stage k (1 to 5) among the five that follow first.
+frame::Command StageCommand(frame::Command first, int k) {
+    return static_cast<frame::Command>(static_cast<int>(first) + k - 1);
+}
+
 }  // namespace
 
 QAction* TMainForm::AddAction(QMenu* menu, const QString& name, const QString& text,
@@ -52,6 +57,27 @@ QAction* TMainForm::AddButton(const QString& name, const QString& hint, const QS
     action->setIcon(LetterIcon(icon));
     toolBar_->addAction(action);
     return action;
+}
+
+QAction* TMainForm::AddAction(QMenu* menu, frame::Command command, const QString& text,
+                              const std::function<void()>& slot) {
+    QAction* action = AddAction(menu, QString::fromLatin1(frame::ObjectName(command)), text, slot);
+    commandActions_[static_cast<int>(command)] = action;
+    return action;
+}
+
+QAction* TMainForm::AddButton(frame::Command command, const QString& hint, const QString& icon,
+                              const std::function<void()>& slot) {
+    QAction* action = AddButton(QString::fromLatin1(frame::ObjectName(command)), hint, icon, slot);
+    commandActions_[static_cast<int>(command)] = action;
+    return action;
+}
+
+void TMainForm::AddMenuCommand(QMenu* menu, frame::Command command) {
+    const QString name = QString::fromLatin1(frame::ObjectName(command));
+    menu->menuAction()->setObjectName(name);
+    actions_[name] = menu->menuAction();
+    commandActions_[static_cast<int>(command)] = menu->menuAction();
 }
 
 QMenu* TMainForm::AddMenu(QMenu* parent, const QString& name, const QString& title) {
@@ -83,10 +109,12 @@ void TMainForm::BuildMenus() {
 
 void TMainForm::BuildFileMenu() {
     QMenu* file = AddMenu(nullptr, "File", "&File");
-    AddAction(file, "FileNew", "&New", [this] { FileNewClick(); })->setShortcut(QKeySequence("Ctrl+N"));
-    AddAction(file, "FileOpen", "&Open...", [this] { FileOpenClick(); })->setShortcut(QKeySequence("Ctrl+O"));
-    AddAction(file, "FileSave", "&Save", [this] { FileSaveClick(); })->setShortcut(QKeySequence("Ctrl+S"));
-    AddAction(file, "FileSaveAs", "Save &As...", [this] { FileSaveAsClick(); });
+    AddAction(file, frame::Command::FileNew, "&New", [this] { FileNewClick(); })->setShortcut(QKeySequence("Ctrl+N"));
+    AddAction(file, frame::Command::FileOpen, "&Open...", [this] { FileOpenClick(); })
+        ->setShortcut(QKeySequence("Ctrl+O"));
+    AddAction(file, frame::Command::FileSave, "&Save", [this] { FileSaveClick(); })
+        ->setShortcut(QKeySequence("Ctrl+S"));
+    AddAction(file, frame::Command::FileSaveAs, "Save &As...", [this] { FileSaveAsClick(); });
     file->addSeparator();
     for (int n = 1; n <= 10; ++n) {
         QAction* entry = AddAction(file, QStringLiteral("File%1").arg(n), QString());
@@ -97,37 +125,37 @@ void TMainForm::BuildFileMenu() {
         recentActions_.append(entry);
     }
     recentSeparator_ = file->addSeparator();
-    AddAction(file, "FileExit", "E&xit", [this] { close(); })->setShortcut(QKeySequence("Ctrl+Q"));
+    AddAction(file, frame::Command::FileExit, "E&xit", [this] { close(); })->setShortcut(QKeySequence("Ctrl+Q"));
     connect(file, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
 }
 
 void TMainForm::BuildDataMenu() {
     QMenu* data = AddMenu(nullptr, "Data", "&Data");
     BeforeMenu(data);
-    AddAction(data, "DataTitle", "&Title", [this] { DataTitleClick(); });
-    AddAction(data, "DataWallProp", "Wall &Properties", [this] { DataWallPropClick(); });
-    AddAction(data, "DataWallConfig", "&Wall Configuration", [this] { DataWallConfigClick(); });
-    AddAction(data, "DataSoil", "&Soil Layer Data", [this] { DataSoilClick(); });
+    AddAction(data, frame::Command::DataTitle, "&Title", [this] { DataTitleClick(); });
+    AddAction(data, frame::Command::DataWallProp, "Wall &Properties", [this] { DataWallPropClick(); });
+    AddAction(data, frame::Command::DataWallConfig, "&Wall Configuration", [this] { DataWallConfigClick(); });
+    AddAction(data, frame::Command::DataSoil, "&Soil Layer Data", [this] { DataSoilClick(); });
     QMenu* soil = AddMenu(data, "DataSoilMenu", "&Soil Layer Data");
-    actions_["DataSoilMenu"] = soil->menuAction();
-    soil->menuAction()->setObjectName("DataSoilMenu");
-    AddAction(soil, "DataSoilShort", "Short-Term", [this] { DataSoilClick(); });
-    AddAction(soil, "DataSoilLong", "Long-Term", [this] { DataSoilLongClick(); });
-    AddAction(data, "DataDistLoad", "&Distributed Active Earth Pressure", [this] { DataDistLoadClick(); });
+    AddMenuCommand(soil, frame::Command::DataSoilMenu);
+    AddAction(soil, frame::Command::DataSoilShort, "Short-Term", [this] { DataSoilClick(); });
+    AddAction(soil, frame::Command::DataSoilLong, "Long-Term", [this] { DataSoilLongClick(); });
+    AddAction(data, frame::Command::DataDistLoad, "&Distributed Active Earth Pressure",
+              [this] { DataDistLoadClick(); });
     QMenu* dist = AddMenu(data, "DataDistMenu", "&Distributed Active Earth Pressure");
-    actions_["DataDistMenu"] = dist->menuAction();
-    dist->menuAction()->setObjectName("DataDistMenu");
-    AddAction(dist, "DataDistShort", "Short-Term", [this] { DataDistLoadClick(); });
-    AddAction(dist, "DataDistLong", "Long-Term", [this] { DataDistLongClick(); });
-    AddAction(data, "DataSurcharge", "&Additional Surcharge Loads", [this] { DataSurchargeClick(); });
-    AddAction(data, "DataConcLoads", "&Concentrated Loads on the Wall", [this] { DataConcLoadsClick(); });
-    AddAction(data, "DataTieback", "Tieback (Ground Anchor) Data", [this] { DataTiebackClick(); });
-    AddAction(data, "DataRestraints", "&Boundary Condition on Deflection or Slope",
+    AddMenuCommand(dist, frame::Command::DataDistMenu);
+    AddAction(dist, frame::Command::DataDistShort, "Short-Term", [this] { DataDistLoadClick(); });
+    AddAction(dist, frame::Command::DataDistLong, "Long-Term", [this] { DataDistLongClick(); });
+    AddAction(data, frame::Command::DataSurcharge, "&Additional Surcharge Loads", [this] { DataSurchargeClick(); });
+    AddAction(data, frame::Command::DataConcLoads, "&Concentrated Loads on the Wall", [this] { DataConcLoadsClick(); });
+    AddAction(data, frame::Command::DataTieback, "Tieback (Ground Anchor) Data", [this] { DataTiebackClick(); });
+    AddAction(data, frame::Command::DataRestraints, "&Boundary Condition on Deflection or Slope",
               [this] { DataRestraintsClick(); });
-    AddAction(data, "DataPYMod", "Modification &Factors for p-y Curves", [this] { DataPYModClick(); });
-    AddAction(data, "DataPYCurves", "Sets of &External p-y Curves", [this] { DataPYCurvesClick(); });
-    AddAction(data, "DataSprings", "&Lateral Springs and Rotational Restraints", [this] { DataSpringsClick(); });
-    AddAction(data, "DataMEI", "Sets of Nonlinear Moment vs EI Curves", [this] { DataMEIClick(); });
+    AddAction(data, frame::Command::DataPYMod, "Modification &Factors for p-y Curves", [this] { DataPYModClick(); });
+    AddAction(data, frame::Command::DataPYCurves, "Sets of &External p-y Curves", [this] { DataPYCurvesClick(); });
+    AddAction(data, frame::Command::DataSprings, "&Lateral Springs and Rotational Restraints",
+              [this] { DataSpringsClick(); });
+    AddAction(data, frame::Command::DataMEI, "Sets of Nonlinear Moment vs EI Curves", [this] { DataMEIClick(); });
 }
 
 void TMainForm::BuildOptionsMenu() {
@@ -135,10 +163,11 @@ void TMainForm::BuildOptionsMenu() {
     BeforeMenu(options);
     QMenu* units = AddMenu(options, "Units", "&Units");
     auto* unitGroup = new QActionGroup(this);
-    const QString unitNames[] = {"OptionsEnglish", "OptionsSI", "OptionsOther"};
+    const frame::Command unitCommands[] = {frame::Command::OptionsEnglish, frame::Command::OptionsSI,
+                                           frame::Command::OptionsOther};
     const QString unitTexts[] = {"&English Units (lbs, in)", "&SI Units (kN, m)", "&Other Units (F, L)"};
     for (int system = 1; system <= 3; ++system) {
-        QAction* item = AddAction(units, unitNames[system - 1], unitTexts[system - 1],
+        QAction* item = AddAction(units, unitCommands[system - 1], unitTexts[system - 1],
                                   [this, system] { OptionsUnitsClick(system); });
         item->setCheckable(true);
         unitGroup->addAction(item);
@@ -146,110 +175,110 @@ void TMainForm::BuildOptionsMenu() {
     QMenu* pressure = AddMenu(options, "EarthPressure", "Earth-Pressure Options");
     connect(pressure, &QMenu::aboutToShow, this, [this] { EarthPressureMenuOpens(); });
     auto* pressureGroup = new QActionGroup(this);
-    const QString modeNames[] = {"OptionsEPUser", "OptionsEPTriangular", "OptionsEPTrapezoidal"};
+    const frame::Command modeCommands[] = {frame::Command::OptionsEPUser, frame::Command::OptionsEPTriangular,
+                                           frame::Command::OptionsEPTrapezoidal};
     const QString modeTexts[] = {"Earth-Pressure Specified by User", "Generate Triangular-Distribution Earth-Pressure",
                                  "Generate Trapezoidal-Distribution Pressure (Anchored Walls)"};
     for (int mode = 1; mode <= 3; ++mode) {
-        QAction* item = AddAction(pressure, modeNames[mode - 1], modeTexts[mode - 1],
+        QAction* item = AddAction(pressure, modeCommands[mode - 1], modeTexts[mode - 1],
                                   [this, mode] { OptionsEarthPressureClick(mode); });
         item->setCheckable(true);
         pressureGroup->addAction(item);
     }
     struct Switch {
-        const char* name;
+        frame::Command command;
         const char* text;
         OptionSwitch which;
     };
     static const Switch switches[] = {
-        {"OptionsGenPY", "Generate &p-y Curves", OptionSwitch::GenPY},
-        {"OptionsConcLoads", "Apply &Concentrated Loads", OptionSwitch::ConcLoads},
-        {"OptionsTiebacks", "Apply Tieback (Ground  Anchor)", OptionSwitch::Tiebacks},
-        {"OptionsRestraints", "Apply &Restraints on Deflection or Slope", OptionSwitch::Restraints},
-        {"OptionsUserPY", "Apply User Specified p-y Curves (&External)", OptionSwitch::UserPY},
-        {"OptionsSprings", "Apply &Lateral Springs and Rotation Restraints", OptionSwitch::Springs},
-        {"OptionsPYMod", "Apply External p-y &Modification Factors ", OptionSwitch::PYMod},
-        {"OptionsSurcharge", "Apply Additional Surcharge Loads", OptionSwitch::Surcharge},
-        {"OptionsMEI", "Apply Nonlinear Moment vs EI Curves", OptionSwitch::MEI},
+        {frame::Command::OptionsGenPY, "Generate &p-y Curves", OptionSwitch::GenPY},
+        {frame::Command::OptionsConcLoads, "Apply &Concentrated Loads", OptionSwitch::ConcLoads},
+        {frame::Command::OptionsTiebacks, "Apply Tieback (Ground  Anchor)", OptionSwitch::Tiebacks},
+        {frame::Command::OptionsRestraints, "Apply &Restraints on Deflection or Slope", OptionSwitch::Restraints},
+        {frame::Command::OptionsUserPY, "Apply User Specified p-y Curves (&External)", OptionSwitch::UserPY},
+        {frame::Command::OptionsSprings, "Apply &Lateral Springs and Rotation Restraints", OptionSwitch::Springs},
+        {frame::Command::OptionsPYMod, "Apply External p-y &Modification Factors ", OptionSwitch::PYMod},
+        {frame::Command::OptionsSurcharge, "Apply Additional Surcharge Loads", OptionSwitch::Surcharge},
+        {frame::Command::OptionsMEI, "Apply Nonlinear Moment vs EI Curves", OptionSwitch::MEI},
     };
     for (const Switch& s : switches) {
         const OptionSwitch which = s.which;
-        AddAction(options, s.name, s.text, [this, which] { OptionsSwitchClick(which); })->setCheckable(true);
+        AddAction(options, s.command, s.text, [this, which] { OptionsSwitchClick(which); })->setCheckable(true);
     }
-    AddAction(options, "OptionsLongTerm", "Conduct Short-Term and Long-Term &Analyses",
+    AddAction(options, frame::Command::OptionsLongTerm, "Conduct Short-Term and Long-Term &Analyses",
               [this] { OptionsLongTermClick(); })
         ->setCheckable(true);
-    AddAction(options, "OptionsStaged", "Conduct &Staged-Construction Analysis...",
+    AddAction(options, frame::Command::OptionsStaged, "Conduct &Staged-Construction Analysis...",
               [this] { OptionsStagedClick(true); })
         ->setCheckable(true);
-    AddAction(options, "OptionsEditor", "&Option of Text Editor...", [this] { OptionsEditorClick(); });
+    AddAction(options, frame::Command::OptionsEditor, "&Option of Text Editor...", [this] { OptionsEditorClick(); });
     connect(options, &QMenu::aboutToShow, this, [this] { OptionsMenuOpens(); });
 }
 
 void TMainForm::BuildStageMenu() {
     QMenu* stage = AddMenu(nullptr, "Stage", "&Stage Construction");
-    actions_["StageMenu"] = stage->menuAction();
-    stage->menuAction()->setObjectName("StageMenu");
+    AddMenuCommand(stage, frame::Command::StageMenu);
     BeforeMenu(stage);
     for (int k = 1; k <= 5; ++k) {
-        AddAction(stage, QStringLiteral("Stage%1").arg(k), QStringLiteral("Stage &%1").arg(k),
+        AddAction(stage, StageCommand(frame::Command::Stage1, k), QStringLiteral("Stage &%1").arg(k),
                   [this, k] { StageClick(k); })
             ->setCheckable(true);
     }
     stage->addSeparator();
-    AddAction(stage, "StageCopyPrevious", "Copy &Previous Stage", [this] { StageCopyPreviousClick(); });
-    AddAction(stage, "StageUpdateCurrent", "Update &Current Stage", [this] { StageUpdateCurrentClick(); });
+    AddAction(stage, frame::Command::StageCopyPrevious, "Copy &Previous Stage", [this] { StageCopyPreviousClick(); });
+    AddAction(stage, frame::Command::StageUpdateCurrent, "Update &Current Stage",
+              [this] { StageUpdateCurrentClick(); });
 }
 
 void TMainForm::BuildComputationMenu() {
     QMenu* comp = AddMenu(nullptr, "Computation", "&Computation");
     BeforeMenu(comp);
-    AddAction(comp, "CompRun", "&Run Analysis", [this] { CompRunClick(); });
-    AddAction(comp, "CompEditInput", "Edit I&nput Text", [this] { OpenProjectFile(".tv5d"); });
-    AddAction(comp, "CompEditNotes", "Edit &Processor-Run Notes", [this] { OpenProjectFile(".tv5r"); });
-    AddAction(comp, "CompEditOutput", "Edit &Output Text", [this] { OpenProjectFile(".tv5o"); });
-    AddAction(comp, "CompViewGeometry", "&View Wall Geometry", [this] { CompViewGeometryClick(); });
-    AddAction(comp, "Comp3DView", "3D View", [this] { View3DClick(); });
+    AddAction(comp, frame::Command::CompRun, "&Run Analysis", [this] { CompRunClick(); });
+    AddAction(comp, frame::Command::CompEditInput, "Edit I&nput Text", [this] { OpenProjectFile(".tv5d"); });
+    AddAction(comp, frame::Command::CompEditNotes, "Edit &Processor-Run Notes", [this] { OpenProjectFile(".tv5r"); });
+    AddAction(comp, frame::Command::CompEditOutput, "Edit &Output Text", [this] { OpenProjectFile(".tv5o"); });
+    AddAction(comp, frame::Command::CompViewGeometry, "&View Wall Geometry", [this] { CompViewGeometryClick(); });
+    AddAction(comp, frame::Command::Comp3DView, "3D View", [this] { View3DClick(); });
 }
 
 void TMainForm::BuildGraphicsMenu() {
     QMenu* graphics = AddMenu(nullptr, "Graphics", "&Graphics");
     connect(graphics, &QMenu::aboutToShow, this, [this] { RefreshCommands(); });
     struct Entry {
-        const char* name;
+        frame::Command command;
         const char* text;
         frame::Graph graph;
     };
     static const Entry entries[] = {
-        {"GraphPY", "p-&y Curves", frame::Graph::PY},
-        {"GraphDef", "&Deflection vs Depth", frame::Graph::Def},
-        {"GraphMom", "&Moment vs Depth", frame::Graph::Mom},
-        {"GraphShear", "&Shear vs Depth", frame::Graph::Shear},
-        {"GraphSoil", "Net &Reaction vs Depth", frame::Graph::Soil},
-        {"GraphDMS", "&Deflection, Moment and Shear", frame::Graph::DMS},
-        {"GraphLD", "Earth &Pressure Distribution", frame::Graph::LD},
-        {"GraphCombine", "Earth Pressure Combined", frame::Graph::Combine},
+        {frame::Command::GraphPY, "p-&y Curves", frame::Graph::PY},
+        {frame::Command::GraphDef, "&Deflection vs Depth", frame::Graph::Def},
+        {frame::Command::GraphMom, "&Moment vs Depth", frame::Graph::Mom},
+        {frame::Command::GraphShear, "&Shear vs Depth", frame::Graph::Shear},
+        {frame::Command::GraphSoil, "Net &Reaction vs Depth", frame::Graph::Soil},
+        {frame::Command::GraphDMS, "&Deflection, Moment and Shear", frame::Graph::DMS},
+        {frame::Command::GraphLD, "Earth &Pressure Distribution", frame::Graph::LD},
+        {frame::Command::GraphCombine, "Earth Pressure Combined", frame::Graph::Combine},
     };
     for (const Entry& e : entries) {
         const frame::Graph graph = e.graph;
-        AddAction(graphics, e.name, e.text, [this, graph] { GraphClick(graph); });
+        AddAction(graphics, e.command, e.text, [this, graph] { GraphClick(graph); });
     }
     graphics->addSeparator();
-    AddAction(graphics, "GraphExport", "Export Plots To Excel", [this] { GraphExportClick(); });
+    AddAction(graphics, frame::Command::GraphExport, "Export Plots To Excel", [this] { GraphExportClick(); });
 }
 
 void TMainForm::BuildWindowMenu() {
     QMenu* window = AddMenu(nullptr, "Window", "&Window");
     BeforeMenu(window);
-    AddAction(window, "WindowCascade", "&Cascade", [this] { mdi_->cascadeSubWindows(); });
-    AddAction(window, "WindowArrange", "&Arrange Icons", [this] { ArrangeIcons(); });
+    AddAction(window, frame::Command::WindowCascade, "&Cascade", [this] { mdi_->cascadeSubWindows(); });
+    AddAction(window, frame::Command::WindowArrange, "&Arrange Icons", [this] { ArrangeIcons(); });
     windowSeparator_ = window->addSeparator();
     connect(window, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
 }
 
 void TMainForm::Build3DMenu() {
     QMenu* view = AddMenu(nullptr, "Show3DView", "Show 3DView");
-    actions_["View3DMenu"] = view->menuAction();
-    view->menuAction()->setObjectName("View3DMenu");
+    AddMenuCommand(view, frame::Command::View3DMenu);
     connect(view, &QMenu::aboutToShow, this, [this] { RefreshCommands(); });
     const char* const names[] = {"View3DWall", "View3DSoil", "View3DWater", "View3DSurcharge",
                                  "View3DConcLoads", "View3DTiebacks", "View3DBoundary", "View3DSprings"};
@@ -260,15 +289,16 @@ void TMainForm::Build3DMenu() {
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, item] { View3DToggleClick(item); });
     }
-    AddAction(view, "View3DDeformed", "Deformed Shape", [this] { View3DDeformedClick(); });
+    AddAction(view, frame::Command::View3DDeformed, "Deformed Shape", [this] { View3DDeformedClick(); });
 }
 
 void TMainForm::BuildHelpMenu() {
     QMenu* help = AddMenu(nullptr, "Help", "&Help");
-    AddAction(help, "HelpContents", "&Contents", [this] { OpenHelpDocument(kHelpContents); });
-    AddAction(help, "HelpUsersManual", "&User's Manual", [this] { OpenHelpDocument(kUsersManual); });
-    AddAction(help, "HelpTechnicalManual", "&Technical Manual", [this] { OpenHelpDocument(kTechnicalManual); });
-    AddAction(help, "HelpUpdates", "Check for &Updates", [this] { HelpUpdatesClick(); });
+    AddAction(help, frame::Command::HelpContents, "&Contents", [this] { OpenHelpDocument(kHelpContents); });
+    AddAction(help, frame::Command::HelpUsersManual, "&User's Manual", [this] { OpenHelpDocument(kUsersManual); });
+    AddAction(help, frame::Command::HelpTechnicalManual, "&Technical Manual",
+              [this] { OpenHelpDocument(kTechnicalManual); });
+    AddAction(help, frame::Command::HelpUpdates, "Check for &Updates", [this] { HelpUpdatesClick(); });
 }
 
 void TMainForm::BuildToolBar() {
@@ -276,63 +306,73 @@ void TMainForm::BuildToolBar() {
     toolBar_->setObjectName("MainToolBar");
     toolBar_->setIconSize(QSize(24, 24));
     toolBar_->setMovable(false);
-    AddButton("tbNew", "New Data File", "N", [this] { FileNewClick(); })
+    AddButton(frame::Command::ButtonNew, "New Data File", "N", [this] { FileNewClick(); })
         ->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    AddButton("tbOpen", "Open Data File", "O", [this] { FileOpenClick(); })
+    AddButton(frame::Command::ButtonOpen, "Open Data File", "O", [this] { FileOpenClick(); })
         ->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    AddButton("tbSave", "Save Data File", "S", [this] { FileSaveClick(); })
+    AddButton(frame::Command::ButtonSave, "Save Data File", "S", [this] { FileSaveClick(); })
         ->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     toolBar_->addSeparator();
-    AddButton("tbTitle", "Title", "T", [this] { DataTitleClick(); });
-    AddButton("tbWallProp", "Wall Properties", "EI", [this] { DataWallPropClick(); });
-    AddButton("tbWallConfig", "Wall Configuration", "H", [this] { DataWallConfigClick(); });
-    AddButton("tbSoilLayers", "Soil Layers", "SL", [this] { DataSoilClick(); });
+    AddButton(frame::Command::ButtonTitle, "Title", "T", [this] { DataTitleClick(); });
+    AddButton(frame::Command::ButtonWallProp, "Wall Properties", "EI", [this] { DataWallPropClick(); });
+    AddButton(frame::Command::ButtonWallConfig, "Wall Configuration", "H", [this] { DataWallConfigClick(); });
+    AddButton(frame::Command::ButtonSoilLayers, "Soil Layers", "SL", [this] { DataSoilClick(); });
     toolBar_->addSeparator();
-    AddButton("tbRun", "Run Analysis", "Run", [this] { CompRunClick(); })
+    AddButton(frame::Command::ButtonRun, "Run Analysis", "Run", [this] { CompRunClick(); })
         ->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    AddButton("tbStaged", "Stage Construction Option", "St", [this] { OptionsStagedClick(false); });
-    AddButton("tbViewOutput", "View Output File", "Out", [this] { OpenProjectFile(".tv5o"); });
-    AddButton("tbSoilProfile", "View Soil Profile", "SP", [this] { CompViewGeometryClick(); });
-    AddButton("tb3DView", "3D View", "3D", [this] { View3DClick(); });
+    AddButton(frame::Command::ButtonStaged, "Stage Construction Option", "St", [this] { OptionsStagedClick(false); });
+    AddButton(frame::Command::ButtonViewOutput, "View Output File", "Out", [this] { OpenProjectFile(".tv5o"); });
+    AddButton(frame::Command::ButtonSoilProfile, "View Soil Profile", "SP", [this] { CompViewGeometryClick(); });
+    AddButton(frame::Command::Button3DView, "3D View", "3D", [this] { View3DClick(); });
     toolBar_->addSeparator();
     struct Entry {
-        const char* name;
+        frame::Command command;
         const char* hint;
         const char* icon;
         frame::Graph graph;
     };
     static const Entry graphs[] = {
-        {"tbPY", "View p-y Curves", "py", frame::Graph::PY},
-        {"tbDef", "Deflection Diagram", "y", frame::Graph::Def},
-        {"tbMom", "Moment Diagram", "M", frame::Graph::Mom},
-        {"tbShear", "Shear Diagram", "V", frame::Graph::Shear},
-        {"tbSoil", "Net Reaction Diagram", "p", frame::Graph::Soil},
-        {"tbLD", "Pressure Diagram", "EP", frame::Graph::LD},
-        {"tbDMS", "DMV Diagrams", "DMV", frame::Graph::DMS},
+        {frame::Command::ButtonPY, "View p-y Curves", "py", frame::Graph::PY},
+        {frame::Command::ButtonDef, "Deflection Diagram", "y", frame::Graph::Def},
+        {frame::Command::ButtonMom, "Moment Diagram", "M", frame::Graph::Mom},
+        {frame::Command::ButtonShear, "Shear Diagram", "V", frame::Graph::Shear},
+        {frame::Command::ButtonSoil, "Net Reaction Diagram", "p", frame::Graph::Soil},
+        {frame::Command::ButtonLD, "Pressure Diagram", "EP", frame::Graph::LD},
+        {frame::Command::ButtonDMS, "DMV Diagrams", "DMV", frame::Graph::DMS},
     };
     for (const Entry& e : graphs) {
         const frame::Graph graph = e.graph;
-        AddButton(e.name, e.hint, e.icon, [this, graph] { GraphClick(graph); });
+        AddButton(e.command, e.hint, e.icon, [this, graph] { GraphClick(graph); });
     }
     toolBar_->addSeparator();
     auto* stageGroup = new QActionGroup(this);
     for (int k = 1; k <= 5; ++k) {
-        QAction* button = AddButton(QStringLiteral("tbStage%1").arg(k), QStringLiteral("Stage Const. %1").arg(k),
-                                    QString::number(k), [this, k] { StageClick(k); });
+        QAction* button = AddButton(StageCommand(frame::Command::ButtonStage1, k),
+                                    QStringLiteral("Stage Const. %1").arg(k), QString::number(k),
+                                    [this, k] { StageClick(k); });
         button->setCheckable(true);
         stageGroup->addAction(button);
     }
     toolBar_->addSeparator();
-    const char* const tools[][3] = {
-        {"tbPanning", "Panning", "Pan"},   {"tbZoomWindow", "Zoom Window", "ZW"}, {"tbZooming", "Zooming", "Z"},
-        {"tbRotating", "Rotating", "Rot"}, {"tbZoomIn", "Zoom In", "Z+"},         {"tbZoomOut", "Zoom Out", "Z-"},
-        {"tbRestartView", "Restart View", "R"},
+    struct Tool {
+        frame::Command command;
+        const char* hint;
+        const char* icon;
     };
-    for (const auto& tool : tools) {
-        QAction* button = AddButton(tool[0], tool[1], tool[2]);
+    static const Tool tools[] = {
+        {frame::Command::ButtonPanning, "Panning", "Pan"},
+        {frame::Command::ButtonZoomWindow, "Zoom Window", "ZW"},
+        {frame::Command::ButtonZooming, "Zooming", "Z"},
+        {frame::Command::ButtonRotating, "Rotating", "Rot"},
+        {frame::Command::ButtonZoomIn, "Zoom In", "Z+"},
+        {frame::Command::ButtonZoomOut, "Zoom Out", "Z-"},
+        {frame::Command::ButtonRestartView, "Restart View", "R"},
+    };
+    for (const Tool& tool : tools) {
+        QAction* button = AddButton(tool.command, tool.hint, tool.icon);
         connect(button, &QAction::triggered, this, [this, button] { View3DToolClick(button); });
     }
-    AddButton("tbDeformed", "Deformed Shape", "DS", [this] { View3DDeformedClick(); });
+    AddButton(frame::Command::ButtonDeformed, "Deformed Shape", "DS", [this] { View3DDeformedClick(); });
 }
 
 }  // namespace torven::ui

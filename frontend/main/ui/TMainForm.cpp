@@ -206,9 +206,10 @@ frame::CommandInputs TMainForm::Inputs() const {
 
 void TMainForm::RefreshCommands() {
     if (!project_) return;
-    for (const auto& [name, state] : frame::CommandStates(Inputs())) {
-        QAction* action = Action(FromText(name));
-        if (action == nullptr) continue;
+    const auto states = frame::CommandStates(Inputs());
+    for (int c = 0; c < frame::kCommandCount; ++c) {
+        const frame::CommandState& state = states[c];
+        QAction* action = commandActions_[c];
         action->setEnabled(state.enabled);
         action->setVisible(state.visible);
         if (action->isCheckable()) action->setChecked(state.checked);

@@ -4,6 +4,7 @@
 // toolbar drive data entry, runs, texts and graphs.
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -93,6 +94,7 @@ public:
     // "GraphDef", ...); menus by name ("File", "Data", "Options", "Stage",
     // "Computation", "Graphics", "Window", "Show3DView", "Help").
     QAction* Action(const QString& name) const;
+    QAction* Action(frame::Command command) const { return commandActions_[static_cast<int>(command)]; }
     QMenu* MenuNamed(const QString& name) const;
     QToolBar* MainToolBar() const { return toolBar_; }
 
@@ -214,6 +216,13 @@ private:
                        const std::function<void()>& slot = {});
     QAction* AddButton(const QString& name, const QString& hint, const QString& icon,
                        const std::function<void()>& slot = {});
+    // The entry or button of a command, named by the command table.
+    QAction* AddAction(QMenu* menu, frame::Command command, const QString& text,
+                       const std::function<void()>& slot = {});
+    QAction* AddButton(frame::Command command, const QString& hint, const QString& icon,
+                       const std::function<void()>& slot = {});
+    // A submenu that is itself a command (shown or hidden by its rule).
+    void AddMenuCommand(QMenu* menu, frame::Command command);
     QMenu* AddMenu(QMenu* parent, const QString& name, const QString& title);
     // A menu whose rules apply when it opens, after the child windows have
     // committed their edits.
@@ -279,6 +288,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* statusText_ = nullptr;
     std::map<QString, QAction*> actions_;
+    std::array<QAction*, frame::kCommandCount> commandActions_{};
     std::map<QString, QMenu*> menus_;
     std::map<QString, QPointer<QMdiSubWindow>> children_;
     QList<QAction*> recentActions_;

@@ -111,6 +111,16 @@ private slots:
         QCOMPARE(status, staged ? QStringLiteral("Construction Stage Number: 1") : QString());
     }
 
+    void EveryCommandNamesAnEntryTheMenusMade() {
+        MainFormFixture f;
+        for (const torven::frame::CommandRow& row : torven::frame::CommandTable()) {
+            QAction* action = f.form->Action(row.command);
+            QVERIFY2(action != nullptr, row.objectName);
+            QCOMPARE(action->objectName(), QString::fromLatin1(row.objectName));
+            QCOMPARE(f.form->Action(QString::fromLatin1(row.objectName)), action);
+        }
+    }
+
     void StageTwoOffersCopyPrevious() {
         MainFormFixture f;
         SetTwoStages(f);
