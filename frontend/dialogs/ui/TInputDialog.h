@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/tables/ui/ChildWindow.h"
+#include "frontend/tables/ui/EditCommitter.h"
 
 class QGridLayout;
 class QLabel;
@@ -34,7 +35,7 @@ struct DialogContext {
     std::function<void(std::string_view table)> editTable;
 };
 
-class TInputDialog : public ChildWindow {
+class TInputDialog : public ChildWindow, public EditCommitter {
     Q_OBJECT
 
 public:
@@ -43,10 +44,11 @@ public:
     // The field of a numeric item by its control name, or nullptr.
     TDataEdit* Field(std::string_view name) const;
 
-public slots:
     // Stores the fields the user typed into, unless the focused field fails
     // its check.
-    bool CommitEdits();
+    bool CommitEdits() override;
+
+public slots:
     // Loads every field again (after a change of the unit system).
     void Reload();
     // The project changed elsewhere: shows it, unless the dialog still holds

@@ -18,6 +18,7 @@
 #include "frontend/main/ui/MainFormText.h"
 #include "frontend/tables/HelpTexts.h"
 #include "frontend/tables/MainTables.h"
+#include "frontend/tables/ui/EditCommitter.h"
 #include "frontend/tables/ui/TableWindows.h"
 
 namespace torven::ui {
@@ -252,11 +253,8 @@ bool TMainForm::CommitChildEdits() {
     // the edits typed in a stage must reach that stage.
     bool committed = true;
     for (QMdiSubWindow* window : mdi_->subWindowList()) {
-        QWidget* child = window->widget();
-        if (child == nullptr || child->metaObject()->indexOfMethod("CommitEdits()") < 0) continue;
-        bool stored = true;
-        QMetaObject::invokeMethod(child, "CommitEdits", Qt::DirectConnection, Q_RETURN_ARG(bool, stored));
-        committed = committed && stored;
+        auto* holder = dynamic_cast<EditCommitter*>(window->widget());
+        if (holder != nullptr && !holder->CommitEdits()) committed = false;
     }
     return committed;
 }

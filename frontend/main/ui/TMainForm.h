@@ -227,9 +227,9 @@ private:
     // A menu whose rules apply when it opens, after the child windows have
     // committed their edits.
     void BeforeMenu(QMenu* menu);
-    // Child windows with a slot bool CommitEdits() store what the user typed
-    // into the project before a menu opens, before every command and before
-    // the program closes. False when one refused (its entry fails its check).
+    // Child windows that hold typing (EditCommitter) store it into the
+    // project before a menu opens, before every command and before the
+    // program closes. False when one refused (its entry fails its check).
     bool CommitChildEdits();
 
     // A new child window whole and inside the workspace's visible part.

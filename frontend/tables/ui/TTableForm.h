@@ -12,6 +12,7 @@
 #include "frontend/tables/GridSizing.h"
 #include "frontend/tables/TableEditor.h"
 #include "frontend/tables/ui/ChildWindow.h"
+#include "frontend/tables/ui/EditCommitter.h"
 
 class QLabel;
 class QPushButton;
@@ -27,7 +28,7 @@ namespace torven::ui {
 class TableGrid;
 class TableWindowHost;
 
-class TTableForm : public ChildWindow, public tables::TableEditor {
+class TTableForm : public ChildWindow, public tables::TableEditor, public EditCommitter {
     Q_OBJECT
 
 public:
@@ -71,11 +72,9 @@ public:
     // The window title for a table: caption and the row numbers of its levels.
     static QString TitleFor(const tables::TGridTable& table);
 
-public slots:
-    // Stores the current cell before a menu opens or the program closes.
-    bool CommitEdits() { return CommitCell(); }
+    // EditCommitter: the current cell.
+    bool CommitEdits() override { return CommitCell(); }
 
-public:
     // TableEditor
     void CellChanged(int column, int row) override;
     void TableChanged() override;
