@@ -43,9 +43,12 @@ PlotSummary SummarisePlot(const results::TResultGraphs& graphs) {
             summary.blocks.emplace_back();
             continue;
         }
-        summary.blocks.push_back(BlockExtremes{LargestOf(deflection, stations),
-                                               LargestOf(graphs.pltMom.Line(s), stations),
-                                               LargestOf(graphs.pltShear.Line(s), stations)});
+        BlockExtremes extremes{LargestOf(deflection, stations), LargestOf(graphs.pltMom.Line(s), stations),
+                               LargestOf(graphs.pltShear.Line(s), stations), std::nullopt};
+        if (graphs.pltSoil.LineCount() > s && graphs.pltSoil.Line(s).Count() >= stations) {
+            extremes.reaction = LargestOf(graphs.pltSoil.Line(s), stations);
+        }
+        summary.blocks.push_back(extremes);
     }
     return summary;
 }

@@ -23,6 +23,7 @@ struct BlockExtremes {
     StationExtreme deflection;
     StationExtreme moment;
     StationExtreme shear;
+    std::optional<StationExtreme> reaction;   // net soil reaction, when the file has it
 };
 
 struct PlotSummary {

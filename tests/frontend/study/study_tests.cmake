@@ -1,0 +1,19 @@
+# The study core: the study file, the sampler, parameters and methods, the summary.
+add_executable(study_tests
+  ${CMAKE_CURRENT_LIST_DIR}/sampler_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/study_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/study_plan_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/study_summary_test.cpp)
+target_link_libraries(study_tests PRIVATE torven_study GTest::gtest_main)
+target_compile_definitions(study_tests PRIVATE TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+gtest_discover_tests(study_tests DISCOVERY_TIMEOUT 60)
+
+# torven-study as a process, against torven-run.
+add_executable(study_tool_tests ${CMAKE_SOURCE_DIR}/tests/tools/torven_study_end_to_end_test.cpp)
+target_link_libraries(study_tool_tests PRIVATE torven_cli torven_study GTest::gtest_main)
+target_include_directories(study_tool_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/tools)
+target_compile_definitions(study_tool_tests PRIVATE
+  TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+add_dependencies(study_tool_tests Torven2015_DLL torven-run torven-study)
+gtest_discover_tests(study_tool_tests DISCOVERY_TIMEOUT 60)

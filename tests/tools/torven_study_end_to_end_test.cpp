@@ -1,0 +1,149 @@
+// torven-study as a process: its rows against separate torven-run analyses,
+// the same samples for any number of workers, resuming, and bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/data/DecimalText.h"
+#include "frontend/data/project/InputFileWriter.h"
+#include "frontend/data/project/ProjectTables.h"
+#include "frontend/data/project/TProgramData.h"
+#include "frontend/data/project/TextFile.h"
+#include "frontend/main/ReportSummary.h"
+#include "frontend/study/ResultRow.h"
+#include "frontend/tables/MainTables.h"
+#include "frontend/tables/TGridTable.h"
+#include "runner_process.h"
+#include "tests/frontend/main/temp_dir.h"
+#include "tools/plot_summary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using torven::test::Quoted;
+using torven::test::ReadText;
+using torven::test::TempDir;
+
+const fs::path kStudyTool = fs::path(TORVEN_BIN_DIR) / "torven-study";
+const fs::path kExample = fs::path(TORVEN_SOURCE_DIR) / "examples/anchored-wall.tv5d";
+
+int Study(const std::string& args, const TempDir& dir) {
+    return torven::test::RunRunner(kStudyTool, args, dir.path() / "out.txt");
+}
+
+std::vector<std::vector<std::string>> Rows(const fs::path& csv) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : torven::data::SplitLines(ReadText(csv))) {
+        if (!line.empty()) rows.push_back(torven::study::SplitCsvLine(line));
+    }
+    return rows;
+}
+
+double Number(const std::string& field) {
+    const auto number = torven::data::ReadDecimal(field);
+    EXPECT_EQ(number.status, torven::data::DecimalStatus::Ok) << field;
+    return static_cast<double>(number.value);
+}
+
+TEST(TorvenStudy, GridRowsEqualSeparateRunsOfTheModifiedFiles) {
+    TempDir dir;
+    fs::copy_file(kExample, dir.path() / "wall.tv5d");
+    const auto study = dir.Write("sweep.json", R"({"project": "wall.tv5d", "method": "grid", "parameters": [
+        {"name": "tieback[1].prestress", "values": [15000, 30000]},
+        {"name": "tieback[1].angle", "values": [10, 25]}]})");
+    ASSERT_EQ(Study(Quoted(study) + " -j 2", dir), 0) << ReadText(dir.path() / "out.txt");
+    const auto rows = Rows(dir.path() / "sweep/results.csv");
+    ASSERT_EQ(rows.size(), 5u);
+    const auto& header = rows[0];
+    auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+
+    // The same change made by hand in the project and run by torven-run.
+    auto tables = torven::tables::LoadMainTables(fs::path(TORVEN_SOURCE_DIR) / "frontend/tables/definitions");
+    constexpr int kAngleColumn = 4, kPrestressColumn = 6;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        auto project = torven::data::TProgramData::CreateFromFile(tables, kExample, 1);
+        auto& tiebacks = project->Table(torven::data::tbl::kTiebacks);
+        tiebacks.Column(kPrestressColumn).SetFloat(0, Number(rows[r][column("tieback[1].prestress")]));
+        tiebacks.Column(kAngleColumn).SetFloat(0, Number(rows[r][column("tieback[1].angle")]));
+        const fs::path file = dir.Write("by-hand-" + std::to_string(r) + ".tv5d", torven::data::InputFileText(*project));
+        ASSERT_EQ(torven::test::RunRunner(torven::test::kRunner, Quoted(file), dir.path() / "run.txt"), 0);
+
+        const auto report = torven::run::ScanReportFile(fs::path(file).replace_extension(".tv5o"));
+        const auto plot = torven::cli::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
+        const auto& extremes = *plot.blocks.at(0);
+        const auto& row = rows[r];
+        EXPECT_EQ(row[column("status")], "ok");
+        EXPECT_EQ(Number(row[column("case1.iterations")]), report.cases.at(0).results->iteration);
+        EXPECT_EQ(Number(row[column("case1.max_deflection")]), static_cast<double>(extremes.deflection.value));
+        EXPECT_EQ(Number(row[column("case1.max_deflection_depth")]), static_cast<double>(extremes.deflection.depth));
+        EXPECT_EQ(Number(row[column("case1.max_moment")]), static_cast<double>(extremes.moment.value));
+        EXPECT_EQ(Number(row[column("case1.max_shear")]), static_cast<double>(extremes.shear.value));
+        EXPECT_EQ(Number(row[column("case1.tieback_force[1]")]), report.cases.at(0).results->tiebacks.at(0).perTieback.value);
+    }
+    // The four analyses differ, so the values did reach the engine.
+    EXPECT_NE(rows[1][column("case1.tieback_force[1]")], rows[4][column("case1.tieback_force[1]")]);
+}
+
+constexpr const char* kMonteCarlo = R"({"project": "wall.tv5d", "method": "monte-carlo", "runs": 24, "seed": 7,
+    "parameters": [{"name": "tieback[1].prestress", "distribution": "normal", "mean": 20000, "cov": 0.1},
+                   {"name": "tieback[1].modulus", "distribution": "lognormal", "mean": 29000000, "cov": 0.05}],
+    "limits": {"max_deflection": 0.17}})";
+
+TEST(TorvenStudy, SeededMonteCarloIsTheSameWithOneOrTwoWorkersAndResumes) {
+    TempDir dir;
+    fs::copy_file(kExample, dir.path() / "wall.tv5d");
+    const auto study = dir.Write("mc.json", kMonteCarlo);
+    ASSERT_EQ(Study(Quoted(study) + " --out " + Quoted(dir.path() / "one"), dir), 0) << ReadText(dir.path() / "out.txt");
+    ASSERT_EQ(Study(Quoted(study) + " -j 2 --out " + Quoted(dir.path() / "two"), dir), 0);
+    const std::string results = ReadText(dir.path() / "two/results.csv");
+    EXPECT_EQ(ReadText(dir.path() / "one/results.csv"), results);
+    EXPECT_EQ(Rows(dir.path() / "two/results.csv").size(), 25u);
+    EXPECT_NE(ReadText(dir.path() / "two/summary.json").find("\"probability\""), std::string::npos);
+
+    // Stopped in a chunk, with a row cut short: the same command finishes it.
+    const fs::path chunk = dir.path() / "two/parts/chunk-000002.csv";
+    const std::string rows = ReadText(chunk);
+    fs::remove(chunk);
+    fs::remove(dir.path() / "two/results.csv");
+    dir.Write("two/parts/chunk-000002.csv.part", rows.substr(0, rows.find('\n') + 10));
+    ASSERT_EQ(Study(Quoted(study) + " -j 2 --out " + Quoted(dir.path() / "two"), dir), 0);
+    EXPECT_EQ(ReadText(dir.path() / "two/results.csv"), results);
+}
+
+TEST(TorvenStudy, BadInputExitsWith2AndSaysWhy) {
+    TempDir dir;
+    fs::copy_file(kExample, dir.path() / "wall.tv5d");
+    fs::create_directories(dir.path() / "other");
+    dir.Write("other/results.csv", "someone else's\n");
+    const struct {
+        const char* name;
+        std::string text;
+        std::string args;
+        const char* expected;
+    } cases[] = {
+        {"unknown.json", R"({"project": "wall.tv5d", "method": "grid", "parameters": [{"name": "tieback[1].prestres", "values": [1]}]})",
+         "", "closest: \"tieback[1].prestress\""},
+        {"broken.json", "{\"project\": \"wall.tv5d\",\n \"method\" \"grid\"}", "", "broken.json:2:11: not valid JSON"},
+        {"missing.json", R"({"project": "nowhere.tv5d", "method": "grid", "parameters": [{"name": "a", "values": [1]}]})", "",
+         "nowhere.tv5d"},
+        {"refused.json", R"({"project": "wall.tv5d", "method": "grid", "parameters": [{"name": "tieback[1].angle", "values": [10, 95]}]})",
+         "", "run 2: value 95 of tieback[1].angle is outside its range [-90, 90]"},
+        {"taken.json", R"({"project": "wall.tv5d", "method": "grid", "parameters": [{"name": "tieback[1].angle", "values": [10]}]})",
+         " --out " + Quoted(dir.path() / "other"), "holds the results of another study"},
+    };
+    for (const auto& c : cases) {
+        const auto study = dir.Write(c.name, c.text);
+        EXPECT_EQ(Study(Quoted(study) + c.args, dir), 2) << c.name;
+        const std::string said = ReadText(dir.path() / "out.txt");
+        EXPECT_NE(said.find(c.expected), std::string::npos) << c.name << ": " << said;
+        EXPECT_FALSE(fs::exists(dir.path() / fs::path(c.name).stem() / "results.csv")) << c.name;
+    }
+    EXPECT_EQ(ReadText(dir.path() / "other/results.csv"), "someone else's\n");
+    EXPECT_EQ(Study(Quoted(dir.path() / "taken.json") + " --force --out " + Quoted(dir.path() / "other"), dir), 0);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "tools/study_session.h"
+
+#include <cmath>
+
+#include "frontend/data/project/FileLayout.h"
+#include "frontend/data/project/InputFileWriter.h"
+#include "frontend/data/project/ProjectTables.h"
+#include "frontend/data/project/TextFile.h"
+#include "frontend/main/RunChecks.h"
+#include "frontend/study/StudyError.h"
+#include "frontend/tables/MainTables.h"
+#include "frontend/tables/TGridTable.h"
+#include "tools/run_outcome.h"
+
+namespace torven::cli {
+
+namespace {
+
+using study::AnalysisRow;
+using study::StudyError;
+
+std::optional<study::Extreme> ExtremeOf(const StationExtreme& e) {
+    return study::Extreme{static_cast<double>(e.value), static_cast<double>(e.depth)};
+}
+
+std::vector<study::CaseOutputs> CasesOf(const FileOutcome& outcome, std::vector<std::string>& messages) {
+    std::vector<study::CaseOutputs> cases;
+    if (!outcome.report) return cases;
+    for (const std::string& error : outcome.report->errorsBeforeFirstCase) messages.push_back(error);
+    for (std::size_t c = 0; c < outcome.report->cases.size(); ++c) {
+        const run::CaseSummary& summary = outcome.report->cases[c];
+        study::CaseOutputs outputs;
+        for (const std::string& error : summary.errors) messages.push_back(error);
+        if (summary.results) {
+            outputs.iterations = summary.results->iteration;
+            outputs.closed = !summary.results->notClosed;
+            for (const run::TiebackForce& tieback : summary.results->tiebacks) {
+                const bool known = !HasOverflowedValue(tieback);
+                outputs.tiebackForces.push_back(known ? std::optional<double>(tieback.perTieback.value) : std::nullopt);
+            }
+        }
+        if (outcome.plot && c < outcome.plot->blocks.size() && outcome.plot->blocks[c]) {
+            const BlockExtremes& block = *outcome.plot->blocks[c];
+            outputs.deflection = ExtremeOf(block.deflection);
+            outputs.moment = ExtremeOf(block.moment);
+            outputs.shear = ExtremeOf(block.shear);
+            if (block.reaction) outputs.reaction = ExtremeOf(*block.reaction);
+        }
+        cases.push_back(std::move(outputs));
+    }
+    return cases;
+}
+
+std::string_view StatusOf(const FileOutcome& outcome, const std::vector<study::CaseOutputs>& cases) {
+    if (outcome.exitStatus == kExitOk) return study::kStatusOk;
+    if (outcome.exitStatus != kExitAnalysisProblem) return study::kStatusFailed;
+    for (const study::CaseOutputs& c : cases) {
+        if (c.closed && !*c.closed) return study::kStatusNotClosed;
+    }
+    return study::kStatusProblem;
+}
+
+}  // namespace
+
+std::unique_ptr<data::TProgramData> OpenStudyProject(tables::TableSet& tables, const std::filesystem::path& file) {
+    std::vector<std::string> messages;
+    data::ProjectCallbacks callbacks;
+    callbacks.inform = [&messages](const std::string& message) { messages.push_back(message); };
+    auto project = data::TProgramData::CreateFromFile(tables, file, data::VariantForFile(file), callbacks);
+    if (!messages.empty()) throw StudyError(file.string() + ": " + messages.front());
+    if (project->NumStages > 1) {
+        throw StudyError(file.string() + ": a staged project cannot be varied by a study yet; study one stage saved "
+                                         "as a project of its own");
+    }
+    return project;
+}
+
+StudySession::StudySession(const std::filesystem::path& studyFile, const std::filesystem::path& tablesDirectory)
+    : study_(study::ReadStudyFile(studyFile)), tables_(tables::LoadMainTables(tablesDirectory)) {
+    project_ = OpenStudyProject(tables_, study_.project);
+    catalog_ = std::make_unique<study::ParameterCatalog>(*project_);
+    try {
+        plan_ = std::make_unique<study::StudyPlan>(study_, *catalog_);
+    } catch (const StudyError& error) {
+        throw StudyError(studyFile.string() + ": " + error.what());
+    }
+    plan_->CheckAllRuns();
+    std::vector<std::string> names;
+    for (const auto& parameter : study_.parameters) names.push_back(parameter.name);
+    const int cases = project_->LongTerm ? 2 : 1;
+    const int tiebacks = project_->UseTiebacks ? project_->Table(data::tbl::kTiebacks).RowCount() : 0;
+    columns_ = std::make_unique<study::ResultColumns>(names, cases, tiebacks);
+}
+
+std::string StudySession::DataFileText(const std::vector<double>& values, std::string& refusal) {
+    const auto& parameters = plan_->Parameters();
+    std::string text;
+    try {
+        for (std::size_t p = 0; p < parameters.size(); ++p) parameters[p]->set(values[p]);
+        if (const auto problem = frame::CheckRunData(*project_)) refusal = *problem;
+        text = data::InputFileText(*project_);
+    } catch (const std::exception& error) {
+        refusal = error.what();
+    }
+    for (std::size_t p = 0; p < parameters.size(); ++p) parameters[p]->set(plan_->BaseValues()[p]);
+    for (char& c : refusal) c = c == '\n' ? ' ' : c;
+    return text;
+}
+
+AnalysisRow StudySession::Analyse(std::size_t index, const std::filesystem::path& workFile,
+                                  const std::filesystem::path& engineDirectory) {
+    AnalysisRow row;
+    row.index = index;
+    row.values = plan_->Values(index);
+    std::string refusal;
+    const std::string text = DataFileText(row.values, refusal);
+    if (!refusal.empty()) {
+        row.status = study::kStatusRefused;
+        row.messages.push_back(refusal);
+        return row;
+    }
+    data::SaveOutputFile(workFile, text);
+    const FileOutcome outcome = AnalyseFile(workFile, engineDirectory);
+    if (outcome.run.status != run::RunStatus::Ok) row.messages.push_back(outcome.run.message);
+    if (!outcome.reportProblem.empty()) row.messages.push_back(outcome.reportProblem);
+    row.cases = CasesOf(outcome, row.messages);
+    row.status = StatusOf(outcome, row.cases);
+    return row;
+}
+
+}  // namespace torven::cli

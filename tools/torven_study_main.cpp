@@ -1,0 +1,50 @@
+// torven-study: parameter studies over a project with the analysis engine.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "frontend/main/ProgramDirectory.h"
+#include "tools/run_outcome.h"
+#include "tools/study_command.h"
+
+namespace {
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: torven-study STUDY.json [-j N] [--out DIR] [--force]\n"
+           "       torven-study --list FILE.tv5d\n"
+           "       torven-study --help\n"
+           "\n"
+           "Runs the analyses of a study file (grid, one-at-a-time, monte-carlo,\n"
+           "latin-hypercube or cases over parameters of the data file it names) and\n"
+           "writes the results folder DIR, by default beside the study file and named\n"
+           "after it: results.csv (one row per analysis: index, parameter values,\n"
+           "status, per case the outputs, messages) and summary.json.\n"
+           "\n"
+           "  -j N      run up to N analyses at once, each chunk in its own process\n"
+           "  --out DIR the results folder\n"
+           "  --force   replace the results of another study in DIR\n"
+           "  --list    print every parameter name of the data file with its value,\n"
+           "            unit and allowed range\n"
+           "\n"
+           "Run the same command again to resume a stopped study: analyses whose\n"
+           "rows are complete are not run again.\n"
+           "\n"
+           "Exit status: 0 every analysis ran without a problem, 1 the study is\n"
+           "done but some analyses failed, did not close or hold an error message,\n"
+           "2 the study file, the data file or the results folder cannot be used.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintUsage(std::cerr);
+        return torven::cli::kExitFileProblem;
+    }
+    if (args.front() == "--help" || args.front() == "-h") {
+        PrintUsage(std::cout);
+        return torven::cli::kExitOk;
+    }
+    return torven::cli::RunStudyCommand(args, torven::run::EngineDirectory(), std::cout, std::cerr);
+}
