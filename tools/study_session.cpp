@@ -1,11 +1,11 @@
 #include "tools/study_session.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "frontend/data/project/FileLayout.h"
 #include "frontend/data/project/InputFileWriter.h"
 #include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/TextFile.h"
 #include "frontend/main/RunChecks.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/MainTables.h"
@@ -119,7 +119,16 @@ AnalysisRow StudySession::Analyse(std::size_t index, const std::filesystem::path
         row.messages.push_back(refusal);
         return row;
     }
-    data::SaveOutputFile(workFile, text);
+    // A scratch file in the study's own folder: written plainly, without the
+    // flush to disk that a user's file gets.
+    std::ofstream work(workFile, std::ios::binary | std::ios::trunc);
+    work << text;
+    work.close();
+    if (!work) {
+        row.status = study::kStatusFailed;
+        row.messages.push_back("cannot write the analysis's data file " + workFile.string());
+        return row;
+    }
     const FileOutcome outcome = AnalyseFile(workFile, engineDirectory);
     if (outcome.run.status != run::RunStatus::Ok) row.messages.push_back(outcome.run.message);
     if (!outcome.reportProblem.empty()) row.messages.push_back(outcome.reportProblem);
