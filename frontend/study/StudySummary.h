@@ -3,9 +3,11 @@
 // spread of its values, per limit the probability of exceeding it, and for
 // one-at-a-time studies the parameters ranked by swing.
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frontend/study/ResultsTable.h"
 #include "frontend/study/StudyFile.h"
 
 namespace torven::study {
@@ -28,6 +30,16 @@ struct Exceedance {
 };
 // Values whose magnitude is greater than the limit.
 Exceedance ExceedanceOf(const std::vector<double>& values, double limit);
+
+// For one-at-a-time: each parameter's output at its low and high run and
+// the swing between them, largest swing first; a parameter whose low or high
+// run gave no value comes last without a swing.
+struct Swing {
+    std::string parameter;
+    std::optional<double> low, high;
+    std::optional<double> swing;
+};
+std::vector<Swing> SwingsOf(const StudyDefinition& study, const ResultColumn& column);
 
 // The JSON text (ends with a newline). Throws StudyError when the results
 // cannot be read.
