@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "contract/engine_contract.h"
 #include "frontend/main/ui/TMainForm.h"
 
 namespace torven::ui {
@@ -234,9 +235,12 @@ void TMainForm::BuildComputationMenu() {
     QMenu* comp = AddMenu(nullptr, "Computation", "&Computation");
     BeforeMenu(comp);
     AddAction(comp, frame::Command::CompRun, "&Run Analysis", [this] { CompRunClick(); });
-    AddAction(comp, frame::Command::CompEditInput, "Edit I&nput Text", [this] { OpenProjectFile(".tv5d"); });
-    AddAction(comp, frame::Command::CompEditNotes, "Edit &Processor-Run Notes", [this] { OpenProjectFile(".tv5r"); });
-    AddAction(comp, frame::Command::CompEditOutput, "Edit &Output Text", [this] { OpenProjectFile(".tv5o"); });
+    AddAction(comp, frame::Command::CompEditInput, "Edit I&nput Text",
+              [this] { OpenProjectFile(contract::kDataExtension); });
+    AddAction(comp, frame::Command::CompEditNotes, "Edit &Processor-Run Notes",
+              [this] { OpenProjectFile(contract::kMonitorExtension); });
+    AddAction(comp, frame::Command::CompEditOutput, "Edit &Output Text",
+              [this] { OpenProjectFile(contract::kReportExtension); });
     AddAction(comp, frame::Command::CompViewGeometry, "&View Wall Geometry", [this] { CompViewGeometryClick(); });
     AddAction(comp, frame::Command::Comp3DView, "3D View", [this] { View3DClick(); });
 }
@@ -321,7 +325,8 @@ void TMainForm::BuildToolBar() {
     AddButton(frame::Command::ButtonRun, "Run Analysis", "Run", [this] { CompRunClick(); })
         ->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     AddButton(frame::Command::ButtonStaged, "Stage Construction Option", "St", [this] { OptionsStagedClick(false); });
-    AddButton(frame::Command::ButtonViewOutput, "View Output File", "Out", [this] { OpenProjectFile(".tv5o"); });
+    AddButton(frame::Command::ButtonViewOutput, "View Output File", "Out",
+              [this] { OpenProjectFile(contract::kReportExtension); });
     AddButton(frame::Command::ButtonSoilProfile, "View Soil Profile", "SP", [this] { CompViewGeometryClick(); });
     AddButton(frame::Command::Button3DView, "3D View", "3D", [this] { View3DClick(); });
     toolBar_->addSeparator();

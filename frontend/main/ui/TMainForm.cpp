@@ -12,6 +12,8 @@
 #include <exception>
 #include <optional>
 
+#include "contract/engine_contract.h"
+#include "contract/version.h"
 #include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/main/ChildPlacement.h"
@@ -59,10 +61,7 @@ data::ProjectCallbacks TMainForm::Callbacks() {
     data::ProjectCallbacks callbacks;
     callbacks.closeChildWindows = [this] { CloseChildWindows(); };
     callbacks.refreshUnitFields = [this] { emit unitsChanged(); };
-    callbacks.inform = [this](const std::string& message) {
-        informed_ << FromText(message);
-        prompts_->Inform(this, FromText(message));
-    };
+    callbacks.inform = [this](const std::string& message) { prompts_->Inform(this, FromText(message)); };
     callbacks.ask = [this](const std::string& question) { return prompts_->AskYesNo(this, FromText(question)); };
     callbacks.showStatus = [this](const std::string& text) { statusText_->setText(FromText(text)); };
     callbacks.updateStageControls = [this] {
@@ -164,7 +163,7 @@ void TMainForm::SetModified(bool modified) { project_->SetModified(modified); }
 bool TMainForm::ResultsAvailable() const {
     if (!plotLoaded_) return false;
     std::error_code error;
-    return fs::exists(fs::path(project_->FileName).replace_extension(".tv5p"), error);
+    return fs::exists(fs::path(project_->FileName).replace_extension(contract::kPlotExtension), error);
 }
 
 bool TMainForm::GraphHasData(frame::Graph graph) const {
@@ -196,8 +195,8 @@ frame::CommandInputs TMainForm::Inputs() const {
         return named && fs::exists(fs::path(p.FileName).replace_extension(extension), error);
     };
     in.dataFileExists = named && fs::exists(p.FileName, error);
-    in.notesExist = exists(".tv5r");
-    in.reportExists = exists(".tv5o");
+    in.notesExist = exists(contract::kMonitorExtension);
+    in.reportExists = exists(contract::kReportExtension);
     in.resultsAvailable = ResultsAvailable();
     for (int g = 0; g < frame::kGraphCount; ++g) in.graphHasData[g] = GraphHasData(static_cast<frame::Graph>(g));
     in.view3DOpen = menus_.at("Show3DView")->menuAction()->property("shown").toBool();
@@ -225,7 +224,8 @@ void TMainForm::Show3DControls(bool shown) {
 void TMainForm::ApplyLongTermLayout() { RefreshCommands(); }
 
 void TMainForm::SetCaption() {
-    setWindowTitle(QStringLiteral("TORVEN 2015.5.14 - ") + ShortFileName(FromPath(project_->FileName)));
+    setWindowTitle(QStringLiteral("TORVEN %1 - ").arg(QLatin1String(contract::kVersion)) +
+                   ShortFileName(FromPath(project_->FileName)));
 }
 
 void TMainForm::ReplaceProject(std::unique_ptr<data::TProgramData> project) {
