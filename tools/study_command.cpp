@@ -28,7 +28,7 @@ using study::StudyError;
 
 constexpr const char* kStampFile = "study-stamp.json";
 // Files of a results folder that --force may replace; nothing else is removed.
-constexpr const char* kOwnEntries[] = {"parts", "work", "results.csv", "summary.json", ".results.csv.writing",
+constexpr const char* kOwnEntries[] = {"parts", "work", "pictures", "results.csv", "summary.json", ".results.csv.writing",
                                        kStampFile};
 
 struct StudyArguments {
@@ -118,7 +118,8 @@ int Worst(const fs::path& results) {
     return kExitOk;
 }
 
-int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::ostream& out, std::ostream& err) {
+int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
+             const PictureWriter& pictures) {
     StudySession session(args.studyFile, engineDirectory);
     const std::size_t runs = session.Plan().RunCount();
     const std::size_t chunkSize = ChunkSizeFor(runs);
@@ -133,8 +134,12 @@ int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::o
     }
     std::ifstream results(args.folder / "results.csv");
     data::SaveOutputFile(args.folder / "summary.json", study::SummaryText(session.Study(), results));
+    if (pictures) {
+        std::ifstream again(args.folder / "results.csv");
+        if (!pictures(session.Study(), again, args.folder, err)) return kExitFileProblem;
+    }
     out << "study of " << runs << (runs == 1 ? " analysis" : " analyses") << " written to "
-        << (args.folder / "results.csv").string() << " and summary.json\n";
+        << (args.folder / "results.csv").string() << ", summary.json" << (pictures ? " and pictures/" : "") << "\n";
     return Worst(args.folder / "results.csv");
 }
 
@@ -153,7 +158,7 @@ int List(const fs::path& file, const fs::path& tablesDirectory, std::ostream& ou
 }  // namespace
 
 int RunStudyCommand(const std::vector<std::string>& args, const fs::path& engineDirectory, std::ostream& terminalOut,
-                    std::ostream& terminalErr) {
+                    std::ostream& terminalErr, const PictureWriter& pictures) {
     VisibleStream out(terminalOut), err(terminalErr);
     try {
         if (!args.empty() && args.front() == "--list") {
@@ -161,7 +166,7 @@ int RunStudyCommand(const std::vector<std::string>& args, const fs::path& engine
             return List(args[1], engineDirectory, out);
         }
         // Progress rewrites its line with a carriage return; it echoes no names.
-        return RunStudy(Parse(args), engineDirectory, out, terminalErr);
+        return RunStudy(Parse(args), engineDirectory, out, terminalErr, pictures);
     } catch (const StudyError& error) {
         err << "torven-study: " << error.what() << "\n";
     } catch (const data::FileError& error) {

@@ -1,11 +1,15 @@
 // torven-study: parameter studies over a project with the analysis engine.
+#include <QGuiApplication>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/main/ProgramDirectory.h"
 #include "tools/run_outcome.h"
 #include "tools/study_command.h"
+#include "tools/study_pictures.h"
 
 namespace {
 
@@ -18,7 +22,9 @@ void PrintUsage(std::ostream& out) {
            "latin-hypercube or cases over parameters of the data file it names) and\n"
            "writes the results folder DIR, by default beside the study file and named\n"
            "after it: results.csv (one row per analysis: index, parameter values,\n"
-           "status, per case the outputs, messages) and summary.json.\n"
+           "status, per case the outputs, messages), summary.json and pictures/\n"
+           "(PNG and SVG: histograms, a tornado, or outputs against the first\n"
+           "parameter of a grid).\n"
            "\n"
            "  -j N      run up to N analyses at once, each chunk in its own process\n"
            "  --out DIR the results folder\n"
@@ -46,5 +52,15 @@ int main(int argc, char** argv) {
         PrintUsage(std::cout);
         return torven::cli::kExitOk;
     }
-    return torven::cli::RunStudyCommand(args, torven::run::EngineDirectory(), std::cout, std::cerr);
+    // Qt starts only once the analyses are done: their processes are forked
+    // from this one.
+    std::unique_ptr<QGuiApplication> application;
+    const auto pictures = [&](const torven::study::StudyDefinition& study, std::istream& results,
+                              const std::filesystem::path& folder, std::ostream& err) {
+        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        if (!display && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        return torven::cli::WriteStudyPictures(study, results, folder, err);
+    };
+    return torven::cli::RunStudyCommand(args, torven::run::EngineDirectory(), std::cout, std::cerr, pictures);
 }

@@ -103,6 +103,9 @@ TEST(TorvenStudy, SeededMonteCarloIsTheSameWithOneOrTwoWorkersAndResumes) {
     EXPECT_EQ(ReadText(dir.path() / "one/results.csv"), results);
     EXPECT_EQ(Rows(dir.path() / "two/results.csv").size(), 25u);
     EXPECT_NE(ReadText(dir.path() / "two/summary.json").find("\"probability\""), std::string::npos);
+    for (const char* picture : {"histogram-case1.max_deflection.png", "histogram-case1.max_deflection.svg"}) {
+        EXPECT_GT(fs::file_size(dir.path() / "two/pictures" / picture), 1000u) << picture;
+    }
 
     // Stopped in a chunk, with a row cut short: the same command finishes it.
     const fs::path chunk = dir.path() / "two/parts/chunk-000002.csv";

@@ -2,6 +2,7 @@
 add_executable(study_tests
   ${CMAKE_CURRENT_LIST_DIR}/sampler_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/study_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/study_graphs_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/study_plan_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/study_summary_test.cpp)
 target_link_libraries(study_tests PRIVATE torven_study GTest::gtest_main)
