@@ -52,7 +52,8 @@ private:
     };
     int first_ = 0, last_ = -1;
     const std::vector<HeldRow>* held_ = nullptr;
-    std::vector<Real> a_, e_, g_, b_, c_, recurA_;
+    std::vector<Real> g_, b_, c_, recurA_;
+    std::vector<Real> ge_, ga_;  // G E and G a, for a shorter chain in substitute
     std::vector<Closing> closing_;  // by held row
 };
 
@@ -64,7 +65,7 @@ bool FivePointElimination<Real>::factor(int first, int last, const std::vector<H
     last_ = last;
     held_ = &held;
     const std::size_t size = static_cast<std::size_t>(last + 3);
-    for (std::vector<Real>* v : {&a_, &e_, &g_, &b_, &c_, &recurA_}) v->assign(size, Real(0));
+    for (std::vector<Real>* v : {&g_, &b_, &c_, &recurA_, &ge_, &ga_}) v->assign(size, Real(0));
     Real* A = recurA_.data();
     closing_.assign(held.size(), Closing{});
     bool regular = true;
@@ -78,9 +79,9 @@ bool FivePointElimination<Real>::factor(int first, int last, const std::vector<H
         if (D == 0) regular = false;
         c_[k] = r.e * G;
         b_[k] = (E * c_[k - 1] + r.d) * G;
-        a_[k] = r.a;
-        e_[k] = E;
         g_[k] = G;
+        ge_[k] = G * E;
+        ga_[k] = G * r.a;
         A[k] = (E * A[k - 1] + r.a * A[k - 2] - r.f) * G;
         if (i >= held.size() || held[i].k != k) continue;
         switch (held[i].role) {
@@ -128,7 +129,7 @@ void FivePointElimination<Real>::substitute(const Real* rhs, const Real* values,
     std::size_t i = 0;
     Real a0 = 0;
     for (int k = first_; k <= last_; ++k) {
-        A[k] = (e_[k] * A[k - 1] + a_[k] * A[k - 2] - rhs[k]) * g_[k];
+        A[k] = (ge_[k] * A[k - 1] - g_[k] * rhs[k]) + ga_[k] * A[k - 2];
         if (i >= held.size() || held[i].k != k) continue;
         switch (held[i].role) {
             case HeldRole::Opens:

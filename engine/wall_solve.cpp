@@ -190,15 +190,16 @@ double WallModel::refinementStep(FivePointElimination<Real>& elimination) {
     }
     work.delta.resize(solutionHigh_.size());
     elimination.substitute(work.rhs.data(), work.values.data(), work.delta.data());
-    double largest = 0.0;
+    double largest = 0.0, total = 0.0;  // the total carries a NaN
     for (int k = 3; k <= n + 5; ++k) {
         const DoubleDouble sum = DoubleDouble(solutionHigh_[k], solutionLow_[k]) + asDoubleDouble(work.delta[k]);
         solutionHigh_[k] = sum.hi;
         solutionLow_[k] = sum.lo;
         const double size = magnitude(work.delta[k]);
-        largest = size > largest || std::isnan(size) ? size : largest;
+        largest = size > largest ? size : largest;
+        total += size;
     }
-    return largest;
+    return std::isnan(total) ? total : largest;
 }
 
 // Eliminates in Real and refines; false when the refinement does not converge.
