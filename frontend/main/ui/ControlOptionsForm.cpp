@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "frontend/main/ui/Prompts.h"
+#include "frontend/tables/ui/Prompts.h"
 
 namespace torven::ui {
 

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "frontend/main/ui/MainFormText.h"
-#include "frontend/results/ui/GraphPrompts.h"
 #include "frontend/results/ui/PlotExportDialog.h"
 #include "frontend/results/ui/PlotForm.h"
 #include "frontend/results/workbook/WorkbookGraphs.h"
@@ -26,19 +25,12 @@ std::optional<frame::Command> CommandOf(const results::TGraphPlot& graph) {
 
 }  // namespace
 
-results::GraphPrompts TMainForm::GraphPromptsOf() {
-    results::GraphPrompts prompts = results::GraphPrompts::Desktop();
-    prompts.inform = [this](QWidget* parent, const QString& message) { prompts_->Inform(parent, message); };
-    prompts.openDocument = [this](const QString& path) { return prompts_->OpenUrl(QUrl::fromLocalFile(path)); };
-    return prompts;
-}
-
 void TMainForm::GraphClick(frame::Graph graph) {
     const char* id = frame::GraphIds()[static_cast<int>(graph)];
     results::TGraphPlot* plot = graphs_.Find(id);
     if (plot == nullptr) return;
     ShowChild(QString::fromLatin1(id),
-              [this, plot]() -> QWidget* { return results::TPlotForm::Create(*plot, GraphPromptsOf(), this); });
+              [this, plot]() -> QWidget* { return results::TPlotForm::Create(*plot, *prompts_, this); });
 }
 
 void TMainForm::GraphExportClick() {
@@ -48,7 +40,7 @@ void TMainForm::GraphExportClick() {
         const std::optional<frame::Command> command = CommandOf(*graph);
         offers.push_back({graph, command && Action(*command)->isEnabled()});
     }
-    results::TPlotExportDialog dialog(offers, GraphPromptsOf(), this);
+    results::TPlotExportDialog dialog(offers, *prompts_, this);
     dialog.exec();
 }
 

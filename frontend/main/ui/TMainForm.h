@@ -13,9 +13,9 @@
 #include "frontend/data/project/ProjectCallbacks.h"
 #include "frontend/main/CommandRules.h"
 #include "frontend/main/ProgramDirectory.h"
-#include "frontend/main/ui/Prompts.h"
 #include "frontend/results/ResultGraphs.h"
 #include "frontend/tables/TableSet.h"
+#include "frontend/tables/ui/Prompts.h"
 
 class QAction;
 class QActionGroup;
@@ -25,10 +25,6 @@ class QMdiSubWindow;
 class QMenu;
 class QSettings;
 class QToolBar;
-
-namespace torven::results {
-struct GraphPrompts;
-}
 
 namespace torven::data {
 class TProgramData;
@@ -76,8 +72,6 @@ public:
     // plot data file is opened.
     results::TResultGraphs& ResultGraphs() { return graphs_; }
     Prompts& UserPrompts() { return *prompts_; }
-    // What the graph windows and the export ask of the user, through Prompts.
-    results::GraphPrompts GraphPromptsOf();
     // The callbacks every project of this window is made with.
     data::ProjectCallbacks Callbacks();
     QMdiArea* MdiArea() const { return mdi_; }

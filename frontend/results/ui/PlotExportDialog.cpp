@@ -15,8 +15,8 @@ namespace torven::results {
 
 const char* const TPlotExportDialog::kCompleted = "Export to Excel Completed";
 
-TPlotExportDialog::TPlotExportDialog(std::vector<Offer> offers, GraphPrompts prompts, QWidget* parent)
-    : QDialog(parent), offers_(std::move(offers)), prompts_(std::move(prompts)),
+TPlotExportDialog::TPlotExportDialog(std::vector<Offer> offers, ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), offers_(std::move(offers)), prompts_(prompts),
       generate_(new QPushButton("Generate Excel File")) {
     setWindowTitle("Export to Excel");
     auto* available = new QGroupBox("Available Plots");
@@ -69,7 +69,7 @@ void TPlotExportDialog::UpdateGenerate() {
 }
 
 void TPlotExportDialog::GenerateClick() {
-    const QString path = prompts_.saveFileName(this, "Export to Excel", "Excel workbook (*.xlsx)", "xlsx");
+    const QString path = prompts_.OutputFile(this, "Export to Excel", "Excel workbook (*.xlsx)", "xlsx");
     if (!path.isEmpty()) Generate(path);
 }
 
@@ -80,11 +80,11 @@ bool TPlotExportDialog::Generate(const QString& path) {
     try {
         WriteWorkbook(path.toStdString(), sheets);
     } catch (const WorkbookError& error) {
-        prompts_.inform(this, QString::fromStdString(error.what()) + "\nThe export stopped; no workbook was written.");
+        prompts_.Inform(this, QString::fromStdString(error.what()) + "\nThe export stopped; no workbook was written.");
         return false;
     }
-    const bool opened = prompts_.openDocument && prompts_.openDocument(path);
-    prompts_.inform(this, QString(kCompleted) + "\nThe workbook was saved as " + path +
+    const bool opened = prompts_.OpenDocument(path);
+    prompts_.Inform(this, QString(kCompleted) + "\nThe workbook was saved as " + path +
                               (opened ? "." : ".\nNo spreadsheet application could open it."));
     return true;
 }

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "frontend/results/ui/GraphPrompts.h"
+#include "frontend/tables/ui/Prompts.h"
 
 class QCheckBox;
 class QPushButton;
@@ -22,7 +22,7 @@ public:
     };
 
     // offers in the order the dialog lists them.
-    TPlotExportDialog(std::vector<Offer> offers, GraphPrompts prompts, QWidget* parent = nullptr);
+    TPlotExportDialog(std::vector<Offer> offers, ui::Prompts& prompts, QWidget* parent = nullptr);
 
     QCheckBox* Entry(int index) const { return boxes_.at(index); }
     QPushButton* GenerateButton() const { return generate_; }
@@ -38,7 +38,7 @@ private:
     void GenerateClick();
 
     std::vector<Offer> offers_;
-    GraphPrompts prompts_;
+    ui::Prompts& prompts_;
     std::vector<QCheckBox*> boxes_;
     QPushButton* generate_;
 };

@@ -52,13 +52,13 @@ const Choice kWidthChoices[] = {
 
 }  // namespace
 
-TPlotForm* TPlotForm::Create(TGraphPlot& graph, GraphPrompts prompts, QWidget* parent) {
+TPlotForm* TPlotForm::Create(TGraphPlot& graph, ui::Prompts& prompts, QWidget* parent) {
     const auto ranges = FullRanges(graph);
-    return ranges ? new TPlotForm(graph, *ranges, std::move(prompts), parent) : nullptr;
+    return ranges ? new TPlotForm(graph, *ranges, prompts, parent) : nullptr;
 }
 
-TPlotForm::TPlotForm(TGraphPlot& graph, const PanelRanges& fullRanges, GraphPrompts prompts, QWidget* parent)
-    : QWidget(parent), graph_(graph), prompts_(std::move(prompts)), canvas_(new TPlotCanvas(graph, fullRanges, this)),
+TPlotForm::TPlotForm(TGraphPlot& graph, const PanelRanges& fullRanges, ui::Prompts& prompts, QWidget* parent)
+    : QWidget(parent), graph_(graph), prompts_(prompts), canvas_(new TPlotCanvas(graph, fullRanges, this)),
       menuBar_(new QMenuBar(this)) {
     setWindowTitle(Text(graph_.Caption));
     legendFontAtCreation_ = graph_.LegendFont;
@@ -247,7 +247,7 @@ void TPlotForm::EditLegendClick() {
         colours.push_back(LineColour(std::max(0, ListedIndex(graph_, i))));
     }
     TPlotLegendDialog dialog(names, colours, this);
-    dialog.warn = [this](const QString& text) { prompts_.inform(this, text); };
+    dialog.warn = [this](const QString& text) { prompts_.Inform(this, text); };
     if (dialog.exec() == QDialog::Accepted) ApplyLegendNames(dialog.Names());
 }
 

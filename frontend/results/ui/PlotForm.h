@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/results/paint/PlotRanges.h"
-#include "frontend/results/ui/GraphPrompts.h"
+#include "frontend/tables/ui/Prompts.h"
 
 class QAction;
 class QActionGroup;
@@ -23,10 +23,10 @@ class TPlotCanvas;
 class TPlotForm : public QWidget {
     Q_OBJECT
 public:
-    TPlotForm(TGraphPlot& graph, const PanelRanges& fullRanges, GraphPrompts prompts, QWidget* parent = nullptr);
+    TPlotForm(TGraphPlot& graph, const PanelRanges& fullRanges, ui::Prompts& prompts, QWidget* parent = nullptr);
     // A window for the graph, or nullptr when its values cannot be scaled
     // (the window would close itself at once).
-    static TPlotForm* Create(TGraphPlot& graph, GraphPrompts prompts, QWidget* parent = nullptr);
+    static TPlotForm* Create(TGraphPlot& graph, ui::Prompts& prompts, QWidget* parent = nullptr);
 
     TGraphPlot& Graph() const { return graph_; }
     TPlotCanvas* Canvas() const { return canvas_; }
@@ -71,7 +71,7 @@ private:
     void ShowReadOut(long double x, long double y);
 
     TGraphPlot& graph_;
-    GraphPrompts prompts_;
+    ui::Prompts& prompts_;
     TPlotCanvas* canvas_;
     QMenuBar* menuBar_;
     QMenu* plotMenu_ = nullptr;

@@ -25,7 +25,7 @@ bool PrinterInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
 void TPlotForm::PrintClick() {
     if (!PrinterInstalled()) {
-        const QString path = prompts_.saveFileName(this, "Print to PDF", "PDF (*.pdf)", "pdf");
+        const QString path = prompts_.OutputFile(this, "Print to PDF", "PDF (*.pdf)", "pdf");
         if (!path.isEmpty()) PrintToPdf(path);
         return;
     }
@@ -36,7 +36,7 @@ void TPlotForm::PrintClick() {
     printer.setDocName(QString::fromStdString(graph_.Caption));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        prompts_.inform(this, "The graph cannot be printed.");
+        prompts_.Inform(this, "The graph cannot be printed.");
         return;
     }
     const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
@@ -68,7 +68,7 @@ bool TPlotForm::PrintToPdf(const QString& path) {
     }
     if (!written) {
         QFile::remove(temporary);
-        prompts_.inform(this, "The file " + path + " cannot be written.");
+        prompts_.Inform(this, "The file " + path + " cannot be written.");
     }
     return written;
 }
@@ -83,7 +83,7 @@ void TPlotForm::PageSetupClick() {
 }
 
 void TPlotForm::SaveToDiskClick() {
-    const QString path = prompts_.saveFileName(this, "Save To Disk", "Bitmap (*.bmp);;PNG image (*.png)", "bmp");
+    const QString path = prompts_.OutputFile(this, "Save To Disk", "Bitmap (*.bmp);;PNG image (*.png)", "bmp");
     if (path.isEmpty()) return;
     TPlotSaveAttributesDialog attributes(this);
     if (attributes.exec() != QDialog::Accepted) return;
@@ -95,12 +95,12 @@ bool TPlotForm::SavePicture(const QString& path, double widthInches, double heig
     QImage picture;
     if (pixels) picture = RenderPicture(graph_, canvas_->Ranges(), *pixels, pixelsPerInch, canvas_->LegendFraction());
     if (picture.isNull()) {
-        prompts_.inform(this, kNotEnoughMemory);
+        prompts_.Inform(this, kNotEnoughMemory);
         return false;
     }
     QString error;
     if (!results::SavePicture(picture, path, PictureFormatFor(path), &error)) {
-        prompts_.inform(this, error);
+        prompts_.Inform(this, error);
         return false;
     }
     return true;

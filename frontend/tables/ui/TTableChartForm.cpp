@@ -19,7 +19,7 @@
 #include "frontend/tables/TGridTableChart.h"
 #include "frontend/tables/ValueImport.h"
 #include "frontend/tables/ui/CurveChartDrawing.h"
-#include "frontend/tables/ui/Information.h"
+#include "frontend/tables/ui/Prompts.h"
 #include "frontend/tables/ui/TableGrid.h"
 
 namespace torven::ui {
@@ -134,7 +134,7 @@ void TTableChartForm::Import(const std::function<tables::ImportResult(tables::TG
     tables::ImportResult result;
     ChangeRows([&] { result = import(*table); });
     if (result.accepted > 0) table->SetModified(true);
-    if (!result.error.empty()) ShowInformation(this, QString::fromStdString(result.error));
+    if (!result.error.empty()) SharedPrompts().Inform(this, QString::fromStdString(result.error));
 }
 
 void TTableChartForm::ReadValuesFromFile() {
@@ -147,7 +147,7 @@ void TTableChartForm::PasteValues() {
     if (ChartTable() == nullptr || !CommitCell()) return;
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     if (mime == nullptr || !mime->hasText()) {
-        ShowInformation(this, QStringLiteral("There is no text on the Clipboard"));
+        SharedPrompts().Inform(this, QStringLiteral("There is no text on the Clipboard"));
         return;
     }
     const std::string text = mime->text().toStdString();
@@ -164,7 +164,7 @@ void TTableChartForm::BrowseClick() {
 
 void TTableChartForm::ViewEditClick() {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fileName_->text()))) {
-        ShowInformation(this, QStringLiteral("An error occurred in running the Word Processor"));
+        SharedPrompts().Inform(this, QStringLiteral("An error occurred in running the Word Processor"));
     }
 }
 

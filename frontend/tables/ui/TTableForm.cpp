@@ -25,6 +25,7 @@
 #include "frontend/tables/TableCopy.h"
 #include "frontend/tables/ui/HelpPictures.h"
 #include "frontend/tables/ui/Information.h"
+#include "frontend/tables/ui/Prompts.h"
 #include "frontend/tables/ui/QtTextMetrics.h"
 #include "frontend/tables/ui/TableGrid.h"
 #include "frontend/tables/ui/TableWindows.h"
@@ -441,7 +442,7 @@ void TTableForm::OpenNested(int column, int row) {
             Edit(nested, host_);
         }
     } catch (const std::exception& error) {
-        ShowInformation(this, QString::fromStdString(error.what()));
+        SharedPrompts().Inform(this, QString::fromStdString(error.what()));
     }
 }
 
@@ -452,7 +453,7 @@ void TTableForm::ChoiceChosen(int column, int row, int choice) {
         // A new soil type replaces the row's nested table; its window closes first.
         table_->VisibleColumn(column).SetInt(row, choice);
     } catch (const std::exception& error) {
-        ShowInformation(this, QString::fromStdString(error.what()));
+        SharedPrompts().Inform(this, QString::fromStdString(error.what()));
     }
     UpdateControls(row);
 }
@@ -485,7 +486,7 @@ bool TTableForm::RowCommand(bool needsDataRow, const std::function<void(int row)
     if (table_ == nullptr || !CommitCell()) return false;
     const int row = grid_->currentRow();
     if (needsDataRow && (row < 0 || row >= table_->RowCount())) {
-        ShowInformation(this, QString::fromLatin1(kRowNotValid));
+        SharedPrompts().Inform(this, QString::fromLatin1(kRowNotValid));
         return false;
     }
     table_->SetModified(true);
@@ -500,7 +501,7 @@ bool TTableForm::ChangeRows(const std::function<void()>& change) {
     try {
         change();
     } catch (const std::exception& error) {
-        ShowInformation(this, QString::fromStdString(error.what()));
+        SharedPrompts().Inform(this, QString::fromStdString(error.what()));
         done = false;
     }
     holdNotifications_ = false;
@@ -516,7 +517,7 @@ bool TTableForm::ChangeRows(const std::function<void()>& change) {
 void TTableForm::CopyRowsClick() {
     if (table_ == nullptr || !CommitCell()) return;
     const tables::TGridTable::CopyOffer offer = table_->RowsOffer();
-    if (offer.source == nullptr || !AskYesNo(this, Q(offer.question))) return;
+    if (offer.source == nullptr || !SharedPrompts().AskYesNo(this, Q(offer.question))) return;
     if (ChangeRows([&] { tables::CopyTableValues(*offer.source, *table_); })) table_->SetModified(true);
 }
 

@@ -38,19 +38,15 @@ void Fill(TGraphPlot& graph, int lines, int points = 31) {
             graph.Point(j, i) = {0.01L * (j + 1) * (i % 10), static_cast<long double>(i)};
 }
 
-struct Recorded {
+struct Recorded : torven::ui::Prompts {
     QStringList messages;
     QStringList opened;
     QString saveAs;
-    GraphPrompts Prompts() {
-        GraphPrompts prompts;
-        prompts.inform = [this](QWidget*, const QString& message) { messages << message; };
-        prompts.saveFileName = [this](QWidget*, const QString&, const QString&, const QString&) { return saveAs; };
-        prompts.openDocument = [this](const QString& path) {
-            opened << path;
-            return true;
-        };
-        return prompts;
+    void Inform(QWidget*, const QString& message) override { messages << message; }
+    QString OutputFile(QWidget*, const QString&, const QString&, const QString&) override { return saveAs; }
+    bool OpenUrl(const QUrl& url) override {
+        opened << url.toLocalFile();
+        return true;
     }
 };
 
@@ -80,7 +76,7 @@ private slots:
         TGraphPlot graph;
         Fill(graph, 3);
         Recorded recorded;
-        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm form(graph, *FullRanges(graph), recorded);
         QCOMPARE(form.windowTitle(), QStringLiteral("Deflection vs Depth"));
         const QStringList expected = {"Show &Legend", "Show &Markers", "&Font Size", "&Line Width", "&Graph Title",
                                       "&Edit Legend", "&Active Curves", "&Print...", "P&age Setup",
@@ -93,7 +89,7 @@ private slots:
         // Layers and a wall add their entries; the wall's waits for the layers.
         graph.SetLineCount(3, LineList::Layer);
         graph.WallLineCount = 1;
-        TPlotForm layered(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm layered(graph, *FullRanges(graph), recorded);
         emit layered.PlotMenu()->aboutToShow();
         QAction* wall = Find(layered.PlotMenu(), "Show &Wall Geometry");
         QVERIFY(Find(layered.PlotMenu(), "Show &Soil Layer")->isVisible());
@@ -116,7 +112,7 @@ private slots:
         TGraphPlot graph;
         Fill(graph, 3);
         Recorded recorded;
-        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm form(graph, *FullRanges(graph), recorded);
         const QSize normal = form.Canvas()->LegendBox()->size();
         QCOMPARE(normal.height(), 3 * (11 * 3 / 2) + 3);
         Find(form.PlotMenu(), "4 * Default")->trigger();
@@ -131,7 +127,7 @@ private slots:
         TGraphPlot graph;
         Fill(graph, 3);
         Recorded recorded;
-        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm form(graph, *FullRanges(graph), recorded);
         form.resize(800, 600);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -155,7 +151,7 @@ private slots:
         TGraphPlot graph;
         Fill(graph, 25);
         Recorded recorded;
-        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm form(graph, *FullRanges(graph), recorded);
         QCOMPARE(int(form.LineActions().size()), 20);
         QVERIFY(graph.Line(19).Listed && !graph.Line(20).Listed);
         QCOMPARE(form.Canvas()->LegendBox()->EntryCount(), 20);
@@ -165,7 +161,7 @@ private slots:
         TGraphPlot graph;
         Fill(graph, 1);
         Recorded recorded;
-        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm form(graph, *FullRanges(graph), recorded);
         form.resize(800, 600);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -190,7 +186,7 @@ private slots:
         TGraphPlot graph;
         Fill(graph, 2);
         Recorded recorded;
-        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm form(graph, *FullRanges(graph), recorded);
         QTemporaryDir dir;
         const QString bmp = dir.filePath("graph.bmp"), png = dir.filePath("graph.png");
         QVERIFY(form.SavePicture(bmp, 6, 4, 72));
@@ -222,7 +218,7 @@ private slots:
         Recorded recorded;
         QTemporaryDir dir;
         recorded.saveAs = dir.filePath("graph.pdf");
-        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm form(graph, *FullRanges(graph), recorded);
         form.resize(800, 600);
         form.show();
         QApplication::setActiveWindow(&form);
@@ -302,7 +298,7 @@ private slots:
         TGraphPlot graph;
         Fill(graph, 2);
         Recorded recorded;
-        TPlotForm form(graph, *FullRanges(graph), recorded.Prompts());
+        TPlotForm form(graph, *FullRanges(graph), recorded);
         form.ApplyLegendNames({"Short-Term", "Long-Term"});
         QCOMPARE(form.LineActions()[1]->text(), QStringLiteral("Long-Term"));
         QCOMPARE(form.Canvas()->LegendBox()->EntryAt(1).text, QStringLiteral("Long-Term *"));
@@ -318,7 +314,7 @@ private slots:
         moment.Caption = "Moment vs Depth";
         empty.Caption = "p-y Curves";
         Recorded recorded;
-        TPlotExportDialog dialog({{&empty, false}, {&deflection, true}, {&moment, true}}, recorded.Prompts());
+        TPlotExportDialog dialog({{&empty, false}, {&deflection, true}, {&moment, true}}, recorded);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Export to Excel"));
         QVERIFY(!dialog.Entry(0)->isEnabled() && !dialog.Entry(0)->isChecked());
         QVERIFY(dialog.Entry(1)->isChecked() && dialog.Entry(2)->isChecked());

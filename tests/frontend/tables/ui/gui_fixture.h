@@ -10,23 +10,14 @@
 #include <QTest>
 #include <QWidget>
 
-#include "frontend/tables/ui/Information.h"
+#include "frontend/tables/ui/Prompts.h"
 
 namespace torven::ui::test {
 
 class GuiTest : public ::testing::Test {
 protected:
-    GuiTest() {
-        SetInformationPresenter([this](QWidget*, const QString& text) { messages << text; });
-        SetQuestionPresenter([this](QWidget*, const QString& question) {
-            questions << question;
-            return answerYes;
-        });
-    }
-    ~GuiTest() override {
-        SetInformationPresenter({});
-        SetQuestionPresenter({});
-    }
+    GuiTest() { SetSharedPrompts(&recorder_); }
+    ~GuiTest() override { SetSharedPrompts(nullptr); }
 
     // Shown, active and with the focus where the user would find it.
     static void ShowActive(QWidget& window) {
@@ -52,6 +43,18 @@ protected:
     // Yes/No questions asked, and the answer each gets.
     QStringList questions;
     bool answerYes = true;
+
+private:
+    struct Recorder : Prompts {
+        GuiTest& test;
+        explicit Recorder(GuiTest& owner) : test(owner) {}
+        void Inform(QWidget*, const QString& text) override { test.messages << text; }
+        bool AskYesNo(QWidget*, const QString& question) override {
+            test.questions << question;
+            return test.answerYes;
+        }
+    };
+    Recorder recorder_{*this};
 };
 
 }  // namespace torven::ui::test

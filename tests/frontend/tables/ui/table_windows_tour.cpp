@@ -17,7 +17,7 @@
 #include "frontend/main/ui/main_form_fixture.h"
 #include "frontend/main/ui/tour_shots.h"
 #include "frontend/tables/TGridTable.h"
-#include "frontend/tables/ui/Information.h"
+#include "frontend/tables/ui/Prompts.h"
 #include "frontend/tables/ui/TTableForm.h"
 #include "frontend/tables/ui/TableGrid.h"
 #include "frontend/tables/ui/TableWindows.h"
@@ -116,7 +116,10 @@ int main(int argc, char** argv) {
 
     // The long-term soil layers copied from the short-term ones.
     f.Open(f.CopyExample("cantilever-sand-over-clay.tv5d"));
-    torven::ui::SetQuestionPresenter([](QWidget*, const QString&) { return true; });
+    struct YesToAll : torven::ui::Prompts {
+        bool AskYesNo(QWidget*, const QString&) override { return true; }
+    } yes;
+    torven::ui::SetSharedPrompts(&yes);
     f.form->Action("OptionsLongTerm")->trigger();
     f.form->Action("DataSoilLong")->trigger();
     Click("Co&py Short-Term Soil Layers");
