@@ -8,6 +8,8 @@ packages=(build-essential cmake make libgtest-dev libgmock-dev libbenchmark-dev 
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev libxlsxwriter-dev
   # the study file reader of torven-study
   nlohmann-json3-dev
+  # the one-node Slurm cluster of the study test
+  slurm-wlm munge
   # its tests: a virtual X server for the OpenGL view, fonts, and unzip to look into workbooks
   xvfb xauth fonts-liberation unzip
   # the Debian package: dpkg-shlibdeps finds its library dependencies, file tells programs apart

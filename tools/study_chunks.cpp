@@ -105,6 +105,8 @@ std::string CrashText(int status) {
 
 std::size_t ChunkCount(std::size_t runs, std::size_t chunkSize) { return (runs + chunkSize - 1) / chunkSize; }
 
+namespace {
+
 void RunChunk(StudySession& session, const fs::path& folder, const fs::path& engineDirectory, std::size_t chunk,
               std::size_t chunkSize) {
     const fs::path complete = ChunkFile(folder, chunk, true);
@@ -120,20 +122,29 @@ void RunChunk(StudySession& session, const fs::path& folder, const fs::path& eng
     fs::remove_all(work);
 }
 
+}  // namespace
+
+std::size_t CompleteAnalyses(const StudySession& session, const fs::path& folder, std::size_t chunkSize) {
+    std::size_t done = 0;
+    for (std::size_t c = 0; c < ChunkCount(session.Plan().RunCount(), chunkSize); ++c) {
+        if (fs::exists(ChunkFile(folder, c, true))) {
+            done += LastIndex(session, c, chunkSize) - FirstIndex(c, chunkSize) + 1;
+        }
+    }
+    return done;
+}
+
 void RunChunks(StudySession& session, const fs::path& folder, const fs::path& engineDirectory,
                const ChunkOptions& options, std::ostream& progressOut) {
     fs::create_directories(folder / "parts");
     const std::size_t runs = session.Plan().RunCount();
     const std::size_t chunks = ChunkCount(runs, options.chunkSize);
     std::set<std::size_t> waiting;
-    std::size_t done = 0;
     for (std::size_t c = 0; c < chunks; ++c) {
-        if (fs::exists(ChunkFile(folder, c, true))) {
-            done += LastIndex(session, c, options.chunkSize) - FirstIndex(c, options.chunkSize) + 1;
-        } else {
-            waiting.insert(c);
-        }
+        const bool wanted = !options.only || *options.only == c;
+        if (wanted && !fs::exists(ChunkFile(folder, c, true))) waiting.insert(c);
     }
+    std::size_t done = CompleteAnalyses(session, folder, options.chunkSize);
     Progress progress(progressOut, options.progress, runs);
     const std::size_t doneAtStart = done;
     std::map<pid_t, std::size_t> running;

@@ -6,6 +6,7 @@
 // a study stopped at any moment resumes where it stopped.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "tools/study_session.h"
@@ -16,6 +17,7 @@ struct ChunkOptions {
     int jobs = 1;
     std::size_t chunkSize = 1;
     bool progress = false;   // count, rate and time left on `progress`
+    std::optional<std::size_t> only;   // this chunk alone (a cluster's array task)
 };
 
 // Runs every chunk not yet complete. An analysis whose process ends
@@ -23,14 +25,12 @@ struct ChunkOptions {
 void RunChunks(StudySession& session, const std::filesystem::path& folder, const std::filesystem::path& engineDirectory,
                const ChunkOptions& options, std::ostream& progress);
 
-// Runs chunk `chunk` in this process (a worker's whole job).
-void RunChunk(StudySession& session, const std::filesystem::path& folder, const std::filesystem::path& engineDirectory,
-              std::size_t chunk, std::size_t chunkSize);
-
 // results.csv from the complete chunks, in index order; false when a chunk
 // is missing (nothing is written then).
 bool MergeChunks(const StudySession& session, const std::filesystem::path& folder, std::size_t chunkSize);
 
 std::size_t ChunkCount(std::size_t runs, std::size_t chunkSize);
+// Analyses whose rows are in complete chunks.
+std::size_t CompleteAnalyses(const StudySession& session, const std::filesystem::path& folder, std::size_t chunkSize);
 
 }  // namespace torven::cli

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "frontend/tables/StreamReadError.h"
 #include "tools/run_outcome.h"
 #include "tools/study_chunks.h"
+#include "tools/study_slurm.h"
 #include "tools/terminal_text.h"
 
 namespace torven::cli {
@@ -27,22 +29,28 @@ namespace fs = std::filesystem;
 using study::StudyError;
 
 constexpr const char* kStampFile = "study-stamp.json";
+// The chunk size and the study file, for --collect.
+constexpr const char* kRunFile = "study-run.txt";
 // Files of a results folder that --force may replace; nothing else is removed.
 constexpr const char* kOwnEntries[] = {"parts", "work", "pictures", "results.csv", "summary.json", ".results.csv.writing",
-                                       kStampFile};
+                                       "slurm", kRunFile, kStampFile};
 
 struct StudyArguments {
     fs::path studyFile;
     fs::path folder;
     int jobs = 1;
+    std::size_t chunk = 0;   // 0: chosen from the number of analyses
     bool force = false;
+    bool slurm = false;
+    bool wait = true;
+    std::string partition;
 };
 
-int Count(const std::string& text, const char* option) {
+int Count(const std::string& text, const char* option, int most = 1024) {
     const auto number = data::ReadDecimal(text);
-    if (number.status != data::DecimalStatus::Ok || number.value < 1 || number.value > 1024 ||
+    if (number.status != data::DecimalStatus::Ok || number.value < 1 || number.value > most ||
         number.value != static_cast<int>(number.value)) {
-        throw StudyError(std::string(option) + " needs a whole number from 1 to 1024");
+        throw StudyError(std::string(option) + " needs a whole number from 1 to " + std::to_string(most));
     }
     return static_cast<int>(number.value);
 }
@@ -60,6 +68,14 @@ StudyArguments Parse(const std::vector<std::string>& args) {
             parsed.folder = args[++i];
         } else if (arg == "--force") {
             parsed.force = true;
+        } else if (arg == "--slurm") {
+            parsed.slurm = true;
+        } else if (arg == "--no-wait") {
+            parsed.wait = false;
+        } else if (arg == "--partition" && hasValue) {
+            parsed.partition = args[++i];
+        } else if (arg == "--chunk" && hasValue) {
+            parsed.chunk = static_cast<std::size_t>(Count(args[++i], "--chunk", 100000));
         } else if (!arg.empty() && arg[0] == '-') {
             throw StudyError("unknown option " + arg + " (see torven-study --help)");
         } else if (parsed.studyFile.empty()) {
@@ -69,7 +85,13 @@ StudyArguments Parse(const std::vector<std::string>& args) {
         }
     }
     if (parsed.studyFile.empty()) throw StudyError("no study file given (see torven-study --help)");
+    if (!parsed.slurm && (!parsed.wait || !parsed.partition.empty())) {
+        throw StudyError("--no-wait and --partition belong to --slurm (see torven-study --help)");
+    }
     if (parsed.folder.empty()) parsed.folder = parsed.studyFile.parent_path() / parsed.studyFile.stem();
+    // Cluster tasks and --collect find the files whatever their directory.
+    parsed.studyFile = fs::absolute(parsed.studyFile);
+    parsed.folder = fs::absolute(parsed.folder);
     return parsed;
 }
 
@@ -83,7 +105,7 @@ std::string Stamp(const StudySession& session, std::size_t chunkSize) {
            "\", \"chunk\": " + std::to_string(chunkSize) + "}\n";
 }
 
-void PrepareFolder(const StudyArguments& args, const std::string& stamp) {
+void PrepareFolder(const StudyArguments& args, const std::string& stamp, std::size_t chunkSize) {
     const fs::path stampFile = args.folder / kStampFile;
     std::error_code error;
     if (fs::exists(stampFile, error)) {
@@ -100,6 +122,7 @@ void PrepareFolder(const StudyArguments& args, const std::string& stamp) {
         for (const char* entry : kOwnEntries) fs::remove_all(args.folder / entry);
     }
     fs::create_directories(args.folder);
+    data::SaveOutputFile(args.folder / kRunFile, std::to_string(chunkSize) + "\n" + args.studyFile.string() + "\n");
     data::SaveOutputFile(stampFile, stamp);
 }
 
@@ -118,29 +141,91 @@ int Worst(const fs::path& results) {
     return kExitOk;
 }
 
-int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
-             const PictureWriter& pictures) {
-    StudySession session(args.studyFile, engineDirectory);
-    const std::size_t runs = session.Plan().RunCount();
-    const std::size_t chunkSize = ChunkSizeFor(runs);
-    PrepareFolder(args, Stamp(session, chunkSize));
-    ChunkOptions options;
-    options.jobs = args.jobs;
-    options.chunkSize = chunkSize;
-    options.progress = ::isatty(STDERR_FILENO) == 1;
-    RunChunks(session, args.folder, engineDirectory, options, err);
-    if (!MergeChunks(session, args.folder, chunkSize)) {
+// results.csv, summary.json and the pictures once every chunk is complete.
+int Finish(const StudySession& session, const fs::path& folder, std::size_t chunkSize, const PictureWriter& pictures,
+           std::ostream& out, std::ostream& err) {
+    if (!MergeChunks(session, folder, chunkSize)) {
         throw StudyError("some analyses have no results yet; run the same command again to finish the study");
     }
-    std::ifstream results(args.folder / "results.csv");
-    data::SaveOutputFile(args.folder / "summary.json", study::SummaryText(session.Study(), results));
+    std::ifstream results(folder / "results.csv");
+    data::SaveOutputFile(folder / "summary.json", study::SummaryText(session.Study(), results));
     if (pictures) {
-        std::ifstream again(args.folder / "results.csv");
-        if (!pictures(session.Study(), again, args.folder, err)) return kExitFileProblem;
+        std::ifstream again(folder / "results.csv");
+        if (!pictures(session.Study(), again, folder, err)) return kExitFileProblem;
     }
+    const std::size_t runs = session.Plan().RunCount();
     out << "study of " << runs << (runs == 1 ? " analysis" : " analyses") << " written to "
-        << (args.folder / "results.csv").string() << ", summary.json" << (pictures ? " and pictures/" : "") << "\n";
-    return Worst(args.folder / "results.csv");
+        << (folder / "results.csv").string() << ", summary.json" << (pictures ? " and pictures/" : "") << "\n";
+    return Worst(folder / "results.csv");
+}
+
+bool ShowsProgress() { return ::isatty(STDERR_FILENO) == 1; }
+
+int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
+             std::ostream& progress, const PictureWriter& pictures) {
+    StudySession session(args.studyFile, engineDirectory);
+    const std::size_t chunkSize = args.chunk > 0 ? args.chunk : ChunkSizeFor(session.Plan().RunCount());
+    PrepareFolder(args, Stamp(session, chunkSize), chunkSize);
+    if (args.slurm) {
+        const SlurmRequest request{args.studyFile, args.folder, chunkSize, args.partition};
+        const std::string job = SubmitStudy(session, request);
+        out << "submitted the study as Slurm job " << job << "\n";
+        if (!args.wait) {
+            out << "collect its results with: torven-study --collect " << args.folder.string() << "\n";
+            return kExitOk;
+        }
+        WaitForJob(job, session, request, ShowsProgress(), progress);
+    } else {
+        ChunkOptions options;
+        options.jobs = args.jobs;
+        options.chunkSize = chunkSize;
+        options.progress = ShowsProgress();
+        RunChunks(session, args.folder, engineDirectory, options, progress);
+    }
+    return Finish(session, args.folder, chunkSize, pictures, out, err);
+}
+
+// The chunk size and study file a folder was started with.
+std::pair<std::size_t, fs::path> RunOfFolder(const fs::path& folder) {
+    const data::InputText text = data::ReadInputFile(folder / kRunFile);
+    const std::vector<std::string> lines = data::SplitLines(text.text);
+    if (!text.problem.empty() || lines.size() < 2) {
+        throw StudyError(folder.string() + " is not the results folder of a study");
+    }
+    return {static_cast<std::size_t>(Count(lines[0], "the chunk size", 100000)), lines[1]};
+}
+
+// A submitted study's results merged, once its tasks are done.
+int Collect(const fs::path& folder, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
+            const PictureWriter& pictures) {
+    const auto [chunkSize, studyFile] = RunOfFolder(folder);
+    const StudySession session(studyFile, engineDirectory);
+    const data::InputText stamp = data::ReadInputFile(folder / kStampFile);
+    if (stamp.text != Stamp(session, chunkSize)) {
+        throw StudyError(studyFile.string() + " or its data file changed since the study was started in " +
+                         folder.string() + "; its results cannot be collected");
+    }
+    return Finish(session, folder, chunkSize, pictures, out, err);
+}
+
+// One array task of a cluster: one chunk, in processes of its own.
+int RunChunkTask(const std::vector<std::string>& args, const fs::path& engineDirectory) {
+    if (args.size() != 5) throw StudyError("--run-chunk needs the study file, the folder, the chunk and its size");
+    StudySession session(args[1], engineDirectory);
+    ChunkOptions options;
+    options.chunkSize = static_cast<std::size_t>(Count(args[4], "the chunk size", 100000));
+    const auto chunk = data::ReadDecimal(args[3]);
+    if (chunk.status != data::DecimalStatus::Ok || chunk.value < 0 || chunk.value != std::floor(chunk.value)) {
+        throw StudyError("--run-chunk needs a chunk number from 0");
+    }
+    options.only = static_cast<std::size_t>(chunk.value);
+    const data::InputText stamp = data::ReadInputFile(fs::path(args[2]) / kStampFile);
+    if (stamp.text != Stamp(session, options.chunkSize)) {
+        throw StudyError("the study or its data file changed since the study was submitted");
+    }
+    std::ostringstream quiet;
+    RunChunks(session, args[2], engineDirectory, options, quiet);
+    return kExitOk;
 }
 
 int List(const fs::path& file, const fs::path& tablesDirectory, std::ostream& out) {
@@ -165,8 +250,13 @@ int RunStudyCommand(const std::vector<std::string>& args, const fs::path& engine
             if (args.size() != 2) throw StudyError("--list needs one data file");
             return List(args[1], engineDirectory, out);
         }
+        if (!args.empty() && args.front() == "--collect") {
+            if (args.size() != 2) throw StudyError("--collect needs one results folder");
+            return Collect(args[1], engineDirectory, out, err, pictures);
+        }
+        if (!args.empty() && args.front() == "--run-chunk") return RunChunkTask(args, engineDirectory);
         // Progress rewrites its line with a carriage return; it echoes no names.
-        return RunStudy(Parse(args), engineDirectory, out, terminalErr, pictures);
+        return RunStudy(Parse(args), engineDirectory, out, err, terminalErr, pictures);
     } catch (const StudyError& error) {
         err << "torven-study: " << error.what() << "\n";
     } catch (const data::FileError& error) {

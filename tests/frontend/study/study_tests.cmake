@@ -18,3 +18,9 @@ target_compile_definitions(study_tool_tests PRIVATE
   TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 add_dependencies(study_tool_tests Torven2015_DLL torven-run torven-study)
 gtest_discover_tests(study_tool_tests DISCOVERY_TIMEOUT 60)
+
+# A study through Slurm on a one-node cluster started for the test equals the
+# local run; skipped, saying why, only where Slurm cannot start.
+add_test(NAME study_on_slurm_equals_local_run
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/study_slurm_test.sh ${CMAKE_BINARY_DIR}/bin ${CMAKE_SOURCE_DIR}/examples)
+set_tests_properties(study_on_slurm_equals_local_run PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# A seeded Monte Carlo study of 200 analyses through Slurm on a one-node
+# cluster started here (munged, slurmctld and slurmd with a generated
+# slurm.conf, ports and state of their own in a temporary directory) gives
+# the results.csv of the same study run locally. Stops what it started.
+# Usage: study_slurm_test.sh BIN_DIR EXAMPLES_DIR
+# Exit 77 (skipped) only where the cluster cannot start, with the reason.
+set -euo pipefail
+bin=$1
+examples=$2
+
+skip() { echo "SKIPPED: Slurm cannot start here: $*"; exit 77; }
+for program in munged slurmctld slurmd sbatch squeue sinfo; do
+  command -v "$program" >/dev/null 2>&1 || [ -x "/usr/sbin/$program" ] || skip "$program is not installed (scripts/install-deps.sh installs slurm-wlm and munge)"
+done
+export PATH="$PATH:/usr/sbin"
+
+work=$(mktemp -d /tmp/torven-slurm-XXXXXX)
+started=()
+stop() {
+  for pidfile in "${started[@]}"; do
+    [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null || true
+  done
+  sleep 1
+  rm -rf "$work"
+}
+trap stop EXIT
+
+# munged wants its socket reachable by all and its key private.
+chmod 755 "$work"
+mkdir -p "$work/key" "$work/munge" "$work/state" "$work/spool" "$work/log" "$work/study"
+chmod 700 "$work/key"
+head -c 1024 /dev/urandom > "$work/key/munge.key"
+chmod 400 "$work/key/munge.key"
+munged --key-file="$work/key/munge.key" --socket="$work/munge/munge.socket" \
+  --pid-file="$work/munge/munged.pid" --log-file="$work/log/munged.log" --seed-file="$work/key/seed" \
+  || skip "munged does not start ($(tail -1 "$work/log/munged.log" 2>/dev/null))"
+started+=("$work/munge/munged.pid")
+
+# Ports of its own, away from a cluster that may run on this machine.
+port=$((20000 + RANDOM % 20000))
+host=$(hostname -s)
+user=$(id -un)
+cat > "$work/slurm.conf" <<CONF
+ClusterName=torventest
+SlurmctldHost=$host(127.0.0.1)
+SlurmctldPort=$port
+SlurmdPort=$((port + 1))
+SlurmUser=$user
+SlurmdUser=$user
+AuthType=auth/munge
+CredType=cred/munge
+AuthInfo=socket=$work/munge/munge.socket
+StateSaveLocation=$work/state
+SlurmdSpoolDir=$work/spool
+SlurmctldPidFile=$work/slurmctld.pid
+SlurmdPidFile=$work/slurmd.pid
+SlurmctldLogFile=$work/log/slurmctld.log
+SlurmdLogFile=$work/log/slurmd.log
+ProctrackType=proctrack/linuxproc
+TaskPlugin=task/none
+JobAcctGatherType=jobacct_gather/none
+AccountingStorageType=accounting_storage/none
+SchedulerType=sched/builtin
+SelectType=select/cons_tres
+SelectTypeParameters=CR_CPU
+ReturnToService=2
+MpiDefault=none
+NodeName=$host NodeAddr=127.0.0.1 CPUs=$(nproc) State=UNKNOWN
+PartitionName=torventest Nodes=ALL Default=YES MaxTime=INFINITE State=UP
+CONF
+export SLURM_CONF="$work/slurm.conf"
+slurmctld -i || skip "slurmctld does not start ($(tail -1 "$work/log/slurmctld.log" 2>/dev/null))"
+started+=("$work/slurmctld.pid")
+slurmd || skip "slurmd does not start ($(tail -1 "$work/log/slurmd.log" 2>/dev/null))"
+started+=("$work/slurmd.pid")
+for _ in $(seq 1 30); do
+  sinfo -h -o %t 2>/dev/null | grep -q idle && break
+  sleep 1
+done
+sinfo -h -o %t 2>/dev/null | grep -q idle || skip "the node does not come up ($(tail -1 "$work/log/slurmd.log" 2>/dev/null))"
+
+cp "$examples/anchored-wall.tv5d" "$work/study/wall.tv5d"
+cat > "$work/study/mc.json" <<'STUDY'
+{"project": "wall.tv5d", "method": "monte-carlo", "runs": 200, "seed": 11,
+ "parameters": [{"name": "tieback[1].prestress", "distribution": "normal", "mean": 20000, "cov": 0.1},
+                {"name": "tieback[1].angle", "distribution": "triangular", "min": 10, "mode": 15, "max": 25}],
+ "limits": {"max_deflection": 0.18}}
+STUDY
+"$bin/torven-study" "$work/study/mc.json" -j 2 --out "$work/study/local" >/dev/null
+"$bin/torven-study" "$work/study/mc.json" --slurm --partition torventest --chunk 25 --out "$work/study/cluster"
+cmp "$work/study/local/results.csv" "$work/study/cluster/results.csv"
+[ "$(wc -l < "$work/study/cluster/results.csv")" -eq 201 ]
+
+# Submitted without waiting, then collected.
+"$bin/torven-study" "$work/study/mc.json" --slurm --no-wait --chunk 40 --out "$work/study/later" >/dev/null
+for _ in $(seq 1 120); do
+  [ -z "$(squeue -h -o %i)" ] && break
+  sleep 1
+done
+"$bin/torven-study" --collect "$work/study/later" >/dev/null
+cmp "$work/study/local/results.csv" "$work/study/later/results.csv"
+echo "Slurm study of 200 analyses equals the local run"

@@ -1,0 +1,28 @@
+#pragma once
+// A study on a Slurm cluster: one job array whose tasks each run one chunk of
+// analyses with this program, in a results folder the nodes share.
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "tools/study_session.h"
+
+namespace torven::cli {
+
+struct SlurmRequest {
+    std::filesystem::path studyFile;   // absolute
+    std::filesystem::path folder;      // absolute
+    std::size_t chunkSize = 1;
+    std::string partition;             // empty: the cluster's default
+};
+
+// Writes folder/slurm/job.sh and submits it with sbatch; returns the job id.
+// Throws StudyError when sbatch is missing or refuses the job.
+std::string SubmitStudy(const StudySession& session, const SlurmRequest& request);
+
+// Returns once the job has left the queue (squeue no longer lists it),
+// showing the analyses done on `progress` when asked.
+void WaitForJob(const std::string& jobId, const StudySession& session, const SlurmRequest& request, bool showProgress,
+                std::ostream& progress);
+
+}  // namespace torven::cli
