@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "frontend/data/project/ProjectTables.h"
+#include "frontend/data/project/SoilLayerRow.h"
+#include "frontend/data/project/SurchargeRow.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/tables/TGridTable.h"
 
 namespace torven::results {
 
 namespace {
-constexpr int kSurchargeDistanceColumn = 2;
-constexpr int kSurchargeWidthColumn = 3;
 constexpr int kPanelsPerSide = 10;
 
 // Half the span the surcharge loads reach from the wall, to keep them in view.
@@ -20,10 +20,9 @@ double SurchargeReach(const data::TProgramData& p, const ModelUnits& units) {
     const tables::TGridTable& rows = p.Table(data::tbl::kSurcharges);
     double reach = 0;
     for (int r = 0; r < rows.RowCount(); ++r) {
-        double x = units.Small(rows.Cell(kSurchargeDistanceColumn, r).GetFloat());
-        if (rows.Cell(data::tbl::kSurchargeTypeColumn, r).GetInt() == data::tbl::kStripLoad) {
-            x += units.Small(rows.Cell(kSurchargeWidthColumn, r).GetFloat()) / 2;
-        }
+        const data::SurchargeRow row(rows, r);
+        double x = units.Small(row.Distance());
+        if (row.LoadType() == data::tbl::kStripLoad) x += units.Small(row.Width()) / 2;
         reach = std::max(reach, 0.9 * x);
     }
     return reach;
@@ -60,8 +59,8 @@ SceneDimensions MeasureScene(const data::TProgramData& p) {
     d.zmax = d.L;
     const tables::TGridTable& soil = p.Table(data::tbl::kSoil);
     if (soil.RowCount() > 0) {
-        d.zmax = std::max(d.zmax, static_cast<double>(
-                                      soil.Cell(data::tbl::kSoilDepthColumn, soil.RowCount() - 1).GetFloat()));
+        const data::SoilLayerRow last(soil, soil.RowCount() - 1);
+        d.zmax = std::max(d.zmax, static_cast<double>(last.BottomDepth()));
     }
     d.maxDim = std::max({2 * d.zmax, d.xmax, d.ymax, d.zmax});
     d.minRange = std::min(2 * d.xmax, 2 * d.ymax);

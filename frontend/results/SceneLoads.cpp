@@ -2,7 +2,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "frontend/data/project/NodeRangeRow.h"
 #include "frontend/data/project/ProjectTables.h"
+#include "frontend/data/project/RestraintRow.h"
+#include "frontend/data/project/SurchargeRow.h"
+#include "frontend/data/project/TiebackRow.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/results/SceneColours.h"
 #include "frontend/results/SceneParts.h"
@@ -12,32 +16,10 @@
 namespace torven::results {
 
 namespace {
-constexpr int kLateralLoadColumn = 3;
-constexpr int kMomentColumn = 4;
-constexpr int kAxialLoadColumn = 5;
-
-constexpr int kRestraintCaseColumn = 0;
-constexpr int kRestraintNodeColumn = 1;
-constexpr int kRestraintDeflectionColumn = 2;
-constexpr int kRestraintSlopeColumn = 3;
-constexpr int kSpecifyDeflection = 1;
-constexpr int kSpecifySlope = 2;
-
-constexpr int kTiebackDepthColumn = 0;
-constexpr int kTiebackAreaColumn = 1;
-constexpr int kTiebackLengthColumn = 3;
-constexpr int kTiebackAngleColumn = 4;
-constexpr int kTiebackSpacingColumn = 5;
 // Guards the anchor count of a row with a tiny spacing.
 constexpr int kMaxAnchorsPerSide = 1000;
 
-constexpr int kSurchargeDistanceColumn = 2;
-constexpr int kSurchargeWidthColumn = 3;
 constexpr int kPanelsPerSide = 10;
-
-double Value(const tables::TGridTable& table, int column, int row) {
-    return static_cast<double>(table.Cell(column, row).GetFloat());
-}
 
 void AddArrow(SceneGroup& group, Vec3 point, Axis axis, double value, double size, int colour,
               bool tailAtPoint = false) {
@@ -110,9 +92,10 @@ void AddConcentratedLoads(const data::TProgramData& p, const SceneDimensions& d,
     const std::vector<NodeRange> ranges = PairedRanges(loads, d.n);
     for (double y : PanelCentres(d.W)) {
         for (const NodeRange& range : ranges) {
-            const double lateral = Value(loads, kLateralLoadColumn, range.row);
-            const double moment = Value(loads, kMomentColumn, range.row);
-            const double axial = Value(loads, kAxialLoadColumn, range.row);
+            const data::ConcentratedLoadRow row(loads, range.row);
+            const double lateral = static_cast<double>(row.LateralLoad());
+            const double moment = static_cast<double>(row.Moment());
+            const double axial = static_cast<double>(row.AxialLoad());
             for (int node = range.from; node <= range.to; ++node) {
                 const Vec3 at{0, y, -node * d.h};
                 AddArrow(group, at, Axis::X, lateral, 4 * d.W / 3, kBlue);
@@ -127,14 +110,15 @@ void AddRestraints(const data::TProgramData& p, const SceneDimensions& d, SceneG
     const tables::TGridTable& rows = p.Table(data::tbl::kRestraints);
     for (double y : PanelCentres(d.W)) {
         for (int r = 0; r < rows.RowCount(); ++r) {
-            const int node = std::clamp(rows.Cell(kRestraintNodeColumn, r).GetInt(), 0, d.n);
-            const Vec3 at{0, y, -node * d.h};
-            switch (rows.Cell(kRestraintCaseColumn, r).GetInt()) {
-                case kSpecifyDeflection:
-                    AddArrow(group, at, Axis::X, Value(rows, kRestraintDeflectionColumn, r), 2 * d.W / 3, kBlue,
-                             true);
+            const data::RestraintRow row(rows, r);
+            const Vec3 at{0, y, -std::clamp(row.Node(), 0, d.n) * d.h};
+            switch (row.What()) {
+                case data::RestraintRow::Specified::Deflection:
+                    AddArrow(group, at, Axis::X, static_cast<double>(row.Deflection()), 2 * d.W / 3, kBlue, true);
                     break;
-                case kSpecifySlope: AddTurn(group, at, Value(rows, kRestraintSlopeColumn, r), 2 * d.W, kGreen); break;
+                case data::RestraintRow::Specified::Slope:
+                    AddTurn(group, at, static_cast<double>(row.Slope()), 2 * d.W, kGreen);
+                    break;
                 default: break;
             }
         }
@@ -148,12 +132,13 @@ void AddTiebacks(const data::TProgramData& p, const SceneDimensions& d, SceneGro
     const tables::TGridTable& rows = p.Table(data::tbl::kTiebacks);
     const ModelUnits units(p.Units);
     for (int r = 0; r < rows.RowCount(); ++r) {
-        const double depth = Value(rows, kTiebackDepthColumn, r);
-        const double b = units.BarSide(rows.Cell(kTiebackAreaColumn, r).GetFloat());
-        const double length = Value(rows, kTiebackLengthColumn, r);
-        const double angle = Value(rows, kTiebackAngleColumn, r) * std::numbers::pi / 180;
+        const data::TiebackRow row(rows, r);
+        const double depth = static_cast<double>(row.Depth());
+        const double b = units.BarSide(row.RodArea());
+        const double length = static_cast<double>(row.UnbondedLength());
+        const double angle = static_cast<double>(row.Angle()) * std::numbers::pi / 180;
         const double ux = -std::cos(angle), uz = -std::sin(angle);
-        for (double y : AnchorPositions(d.W, Value(rows, kTiebackSpacingColumn, r))) {
+        for (double y : AnchorPositions(d.W, static_cast<double>(row.Spacing()))) {
             const Vec3 start{0, y, -depth};
             group.solids.push_back(Bar(start, ux, uz, b, length));
             const Vec3 end{start.x + ux * length, y, start.z + uz * length};
@@ -167,10 +152,11 @@ void AddSurcharges(const data::TProgramData& p, const SceneDimensions& d, SceneG
     const tables::TGridTable& rows = p.Table(data::tbl::kSurcharges);
     const ModelUnits units(p.Units);
     for (int r = 0; r < rows.RowCount(); ++r) {
-        const double load = -Value(rows, data::tbl::kSurchargeMagnitudeColumn, r);
+        const data::SurchargeRow row(rows, r);
+        const double load = -static_cast<double>(row.Magnitude());
         if (load == 0) continue;
-        const double x = -units.Small(rows.Cell(kSurchargeDistanceColumn, r).GetFloat());
-        switch (rows.Cell(data::tbl::kSurchargeTypeColumn, r).GetInt()) {
+        const double x = -units.Small(row.Distance());
+        switch (row.LoadType()) {
             case data::tbl::kPointLoad:
                 for (double y : PanelCentres(d.W)) AddArrow(group, {x, y, 0}, Axis::Z, load, 4 * d.W / 3, kBlue);
                 break;
@@ -183,7 +169,7 @@ void AddSurcharges(const data::TProgramData& p, const SceneDimensions& d, SceneG
                 break;
             }
             case data::tbl::kStripLoad: {
-                const double width = units.Small(rows.Cell(kSurchargeWidthColumn, r).GetFloat());
+                const double width = units.Small(row.Width());
                 for (double y : PanelEdges(d.W)) {
                     for (double dx : {-width / 2, 0.0, width / 2}) {
                         AddArrow(group, {x + dx, y, 0}, Axis::Z, load, 2 * d.W / 3, kRed);

@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
+#include "frontend/data/project/NodeRangeRow.h"
 #include "frontend/tables/TGridTable.h"
 
 namespace torven::results {
-
-namespace {
-constexpr int kChoiceColumn = 0;
-constexpr int kFromColumn = 1;
-constexpr int kToColumn = 2;
-constexpr int kInterpolate = 2;
-}  // namespace
 
 std::vector<NodeRange> PairedRanges(const tables::TGridTable& table, int lastNode) {
     std::vector<NodeRange> ranges;
@@ -20,10 +14,10 @@ std::vector<NodeRange> PairedRanges(const tables::TGridTable& table, int lastNod
     for (int r = 0; r < rows; ++r) {
         NodeRange range;
         range.row = r;
-        range.from = std::clamp(table.Cell(kFromColumn, r).GetInt(), 0, lastNode);
-        int toRow = r;
-        if (table.Cell(kChoiceColumn, r).GetInt() >= kInterpolate && r + 1 < rows) toRow = r + 1;
-        range.to = std::clamp(table.Cell(kToColumn, toRow).GetInt(), range.from, lastNode);
+        const data::NodeRangeRow row(table, r);
+        range.from = std::clamp(row.StartNode(), 0, lastNode);
+        const int toRow = row.InterpolatesToNextRow() && r + 1 < rows ? r + 1 : r;
+        range.to = std::clamp(data::NodeRangeRow(table, toRow).EndNode(), range.from, lastNode);
         ranges.push_back(range);
         r = toRow;
     }

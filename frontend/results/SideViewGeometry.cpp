@@ -7,6 +7,8 @@
 #include "frontend/data/GeneralFormat.h"
 #include "frontend/data/project/FileCodes.h"
 #include "frontend/data/project/ProjectTables.h"
+#include "frontend/data/project/RestraintRow.h"
+#include "frontend/data/project/SoilLayerRow.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/data/UnitLabel.h"
 #include "frontend/tables/TFloatColumn.h"
@@ -15,7 +17,6 @@
 namespace torven::results {
 
 namespace {
-constexpr int kRestraintNodeColumn = 1;
 constexpr double kMargin = 1.05;
 // Soil parameters as a drawing labels them: a converted 800 psf stored as
 // 800.0000098 reads 800.
@@ -91,15 +92,15 @@ SideViewModel BuildSideView(const data::TProgramData& p, int largestPressureRows
         for (int r = 0; r < soil.RowCount(); ++r) {
             SideViewLayer layer;
             layer.top = top;
-            layer.bottom = static_cast<double>(soil.Cell(data::tbl::kSoilDepthColumn, r).GetFloat()) * depthFactor + m.y0;
+            const data::SoilLayerRow row(soil, r);
+            layer.bottom = static_cast<double>(row.BottomDepth()) * depthFactor + m.y0;
             layer.acrossExcavation = layer.bottom >= m.excavation;
-            NameLayer(layer, soil.Cell(data::tbl::kSoilTypeColumn, r).GetInt(),
-                      soil.Cell(data::tbl::kSoilParametersColumn, r).GetTable());
+            NameLayer(layer, row.SoilType(), row.Parameters());
             top = layer.bottom;
             m.layers.push_back(std::move(layer));
         }
     }
-    if (p.UseRestraints) m.restraints = NodeDepths(p.Table(data::tbl::kRestraints), kRestraintNodeColumn, h, m.y0);
+    if (p.UseRestraints) m.restraints = NodeDepths(p.Table(data::tbl::kRestraints), data::RestraintRow::kNodeColumn, h, m.y0);
     if (p.UseUserPY || largestPressureRows > 1) {
         m.curveSets = NodeDepths(p.Table(data::tbl::kPYCurves), data::tbl::kPYCurveNodeColumn, h, m.y0);
     }
