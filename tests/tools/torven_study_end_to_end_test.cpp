@@ -149,4 +149,28 @@ TEST(TorvenStudy, BadInputExitsWith2AndSaysWhy) {
     EXPECT_EQ(Study(Quoted(dir.path() / "taken.json") + " --force --out " + Quoted(dir.path() / "other"), dir), 0);
 }
 
+TEST(TorvenStudy, AnalysesThatCrashAreRowsThatSaySo) {
+    // torven-study beside the stand-in engine, which crashes on a data file
+    // titled "crash".
+    TempDir bin, dir;
+    fs::copy_file(kStudyTool, bin.path() / "torven-study");
+    fs::copy_file(fs::path(TORVEN_BIN_DIR) / "main_tables.def", bin.path() / "main_tables.def");
+    fs::copy_file(fs::path(TORVEN_FAKE_ENGINE_DIR) / "Torven2015_DLL.so", bin.path() / "Torven2015_DLL.so");
+    std::string project = ReadText(kExample);
+    dir.Write("wall.tv5d", "crash" + project.substr(project.find('\n') - (project[project.find('\n') - 1] == '\r')));
+    const auto study = dir.Write("crash.json", R"({"project": "wall.tv5d", "method": "grid", "parameters": [
+        {"name": "tieback[1].prestress", "values": [15000, 20000, 25000]}]})");
+
+    EXPECT_EQ(torven::test::RunRunner(bin.path() / "torven-study", Quoted(study) + " -j 2", dir.path() / "out.txt"), 1)
+        << ReadText(dir.path() / "out.txt");
+    const auto rows = Rows(dir.path() / "crash/results.csv");
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r][0], std::to_string(r));
+        // Crashed in the study's own process, or told by an engine host.
+        EXPECT_TRUE(rows[r][2] == "crashed" || rows[r][2] == "failed") << rows[r][2];
+        EXPECT_NE(rows[r].back().find("signal 6"), std::string::npos) << rows[r].back();
+    }
+}
+
 }  // namespace

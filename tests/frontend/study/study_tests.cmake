@@ -15,8 +15,9 @@ target_link_libraries(study_tool_tests PRIVATE torven_cli torven_study GTest::gt
 target_include_directories(study_tool_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/tools)
 target_compile_definitions(study_tool_tests PRIVATE
   TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-add_dependencies(study_tool_tests Torven2015_DLL torven-run torven-study)
+  TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+  TORVEN_FAKE_ENGINE_DIR="${FAKE_ENGINE_DIR}")
+add_dependencies(study_tool_tests Torven2015_DLL torven-run torven-study torven_fake_engine)
 gtest_discover_tests(study_tool_tests DISCOVERY_TIMEOUT 60)
 
 # A study through Slurm on a one-node cluster started for the test equals the
