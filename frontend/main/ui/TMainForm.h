@@ -273,8 +273,6 @@ private:
     // False for a new project and one read only in part: Save asks for a name.
     bool hasFileName_ = false;
     QString workingDirectory_;
-    // The messages the project gave through its callbacks since last cleared.
-    QStringList informed_;
     QString editorPath_;
     QStringList recentFiles_;
 
