@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "contract/engine_contract.h"
 #include "frontend/data/InputFile.h"
 #include "frontend/main/EngineFileNames.h"
 #include "frontend/main/OutputPlacement.h"
@@ -95,7 +96,7 @@ EngineCall CallEngine(const std::filesystem::path& engineDirectory) {
                 "The library " + libraryPath.string() + " has no entry " + kEngineEntryName};
     }
     EngineCall call;
-    call.entryResult = entry(kEngineHandshake);
+    call.entryResult = entry(contract::kHandshake);
     if (call.entryResult != 0) {
         call.status = RunStatus::EntryRefused;
         call.message = "The engine refused the call (result " + std::to_string(call.entryResult) +

@@ -13,7 +13,6 @@ namespace torven::run {
 
 inline constexpr const char* kEngineLibraryName = "Torven2015_DLL.so";
 inline constexpr const char* kEngineEntryName = "_ITORVEN";
-inline constexpr int kEngineHandshake = 14;
 
 enum class RunStatus {
     Ok,                  // the engine ran; its own errors are in the report
