@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -107,6 +109,7 @@ TTableForm::TTableForm(tables::TGridTable& table, TableWindowHost* host, bool mo
     picture_->setVisible(!picture.isNull());
 
     connect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
+    qApp->installEventFilter(this);
 }
 
 TTableForm::~TTableForm() { Unbind(); }
@@ -519,6 +522,31 @@ void TTableForm::CopyRowsClick() {
     const tables::TGridTable::CopyOffer offer = table_->RowsOffer();
     if (offer.source == nullptr || !SharedPrompts().AskYesNo(this, Q(offer.question))) return;
     if (ChangeRows([&] { tables::CopyTableValues(*offer.source, *table_); })) table_->SetModified(true);
+}
+
+QPushButton* TTableForm::ButtonForMnemonic(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (QPushButton* button : RowButtons()) {
+        if (button->isVisible() && QKeySequence::mnemonic(button->text()) == pressed) return button;
+    }
+    return nullptr;
+}
+
+bool TTableForm::eventFilter(QObject* watched, QEvent* event) {
+    // Inside the main window the buttons share its shortcuts with the menu
+    // bar (Alt+D is "&Delete Row" and "&Data"), and Qt activates neither of
+    // two equal shortcuts. While the focus is in this window its buttons
+    // win, as in a dialog; the key never reaches the cell being typed in.
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (!key || watched != QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget())) {
+        return ChildWindow::eventFilter(watched, event);
+    }
+    auto& keyEvent = static_cast<QKeyEvent&>(*event);
+    QPushButton* button = ButtonForMnemonic(keyEvent);
+    if (button == nullptr) return ChildWindow::eventFilter(watched, event);
+    keyEvent.accept();
+    if (event->type() == QEvent::KeyPress && button->isEnabled()) button->click();
+    return true;
 }
 
 std::vector<QPushButton*> TTableForm::RowButtons() const {

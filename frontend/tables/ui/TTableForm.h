@@ -14,6 +14,7 @@
 #include "frontend/tables/ui/ChildWindow.h"
 #include "frontend/tables/ui/EditCommitter.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -102,8 +103,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Alt and a row button's underlined letter presses that button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The shown row button whose mnemonic is the key, or nullptr.
+    QPushButton* ButtonForMnemonic(const QKeyEvent& key) const;
     void BuildControls(int row, int column);
     void UpdateControls(int row);
     void RewriteCells();

@@ -50,3 +50,10 @@ torven_gui_test_xvfb(child_placement_tests
   LIBS torven_main_ui GTest::gtest)
 target_include_directories(child_placement_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
 add_dependencies(child_placement_tests Torven2015_DLL)
+
+# Alt and a letter in a table window inside the main window.
+torven_gui_test(table_window_keys_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../../tables/ui/gui_test_main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/table_window_keys_test.cpp
+  LIBS torven_main_ui GTest::gtest)
+target_include_directories(table_window_keys_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
