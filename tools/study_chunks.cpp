@@ -31,6 +31,11 @@ fs::path ChunkFile(const fs::path& folder, std::size_t chunk, bool complete) {
     return folder / "parts" / name;
 }
 
+// Why a chunk's process stopped, when it could say.
+fs::path ProblemFile(const fs::path& folder, std::size_t chunk) {
+    return fs::path(ChunkFile(folder, chunk, false)).replace_extension(".problem");
+}
+
 std::size_t FirstIndex(std::size_t chunk, std::size_t chunkSize) { return chunk * chunkSize + 1; }
 std::size_t LastIndex(const StudySession& session, std::size_t chunk, std::size_t chunkSize) {
     return std::min(session.Plan().RunCount(), (chunk + 1) * chunkSize);
@@ -167,7 +172,9 @@ void RunChunks(StudySession& session, const fs::path& folder, const fs::path& en
                 int status = 0;
                 try {
                     RunChunk(session, folder, engineDirectory, chunk, options.chunkSize);
-                } catch (const std::exception&) {
+                } catch (const std::exception& error) {
+                    // The reason goes into the row the study writes for it.
+                    std::ofstream(ProblemFile(folder, chunk)) << error.what();
                     status = 3;
                 }
                 ::_exit(status);
@@ -204,6 +211,12 @@ void RunChunks(StudySession& session, const fs::path& folder, const fs::path& en
             row.values = session.Plan().Values(index);
             row.status = study::kStatusCrashed;
             row.messages.push_back(CrashText(status));
+            const fs::path problem = ProblemFile(folder, chunk);
+            std::ifstream said(problem);
+            std::string reason;
+            if (std::getline(said, reason) && !reason.empty()) row.messages.push_back(reason);
+            std::error_code ignored;
+            fs::remove(problem, ignored);
             AppendLine(part, session.Columns().Line(row));
         }
         waiting.insert(chunk);

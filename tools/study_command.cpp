@@ -1,5 +1,7 @@
 #include "tools/study_command.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -105,14 +107,14 @@ std::string Stamp(const StudySession& session, std::size_t chunkSize) {
            "\", \"chunk\": " + std::to_string(chunkSize) + "}\n";
 }
 
-void PrepareFolder(const StudyArguments& args, const std::string& stamp, std::size_t chunkSize) {
+void PrepareFolder(const StudyArguments& args, const std::string& stamp, std::size_t chunkSize, bool existed) {
     const fs::path stampFile = args.folder / kStampFile;
     std::error_code error;
     if (fs::exists(stampFile, error)) {
         const data::InputText text = data::ReadInputFile(stampFile);
         if (text.problem.empty() && text.text == stamp) return;   // resumed
     }
-    const bool used = fs::exists(args.folder, error) && !fs::is_empty(args.folder, error);
+    const bool used = existed && !fs::is_empty(args.folder, error);
     if (used && !args.force) {
         throw StudyError(args.folder.string() +
                          " holds the results of another study or other files; choose another folder with --out, "
@@ -141,6 +143,27 @@ int Worst(const fs::path& results) {
     return kExitOk;
 }
 
+// Held while this process works in the folder: a second torven-study there
+// at the same time would run the same chunks and mix their rows.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        fs::create_directories(folder);
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (fd_ >= 0) ::close(fd_);
+            throw StudyError("another torven-study is working in " + folder.string() +
+                             "; wait for it to end or stop it");
+        }
+    }
+    ~FolderLock() { ::close(fd_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // results.csv, summary.json and the pictures once every chunk is complete.
 int Finish(const StudySession& session, const fs::path& folder, std::size_t chunkSize, const PictureWriter& pictures,
            std::ostream& out, std::ostream& err) {
@@ -165,7 +188,9 @@ int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::o
              std::ostream& progress, const PictureWriter& pictures) {
     StudySession session(args.studyFile, engineDirectory);
     const std::size_t chunkSize = args.chunk > 0 ? args.chunk : ChunkSizeFor(session.Plan().RunCount());
-    PrepareFolder(args, Stamp(session, chunkSize), chunkSize);
+    const bool existed = fs::exists(args.folder);
+    const FolderLock lock(args.folder);
+    PrepareFolder(args, Stamp(session, chunkSize), chunkSize, existed);
     if (args.slurm) {
         const SlurmRequest request{args.studyFile, args.folder, chunkSize, args.partition};
         const std::string job = SubmitStudy(session, request);
@@ -198,6 +223,8 @@ std::pair<std::size_t, fs::path> RunOfFolder(const fs::path& folder) {
 // A submitted study's results merged, once its tasks are done.
 int Collect(const fs::path& folder, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
             const PictureWriter& pictures) {
+    if (!fs::is_directory(folder)) throw StudyError(folder.string() + " is not the results folder of a study");
+    const FolderLock lock(folder);
     const auto [chunkSize, studyFile] = RunOfFolder(folder);
     const StudySession session(studyFile, engineDirectory);
     const data::InputText stamp = data::ReadInputFile(folder / kStampFile);

@@ -2,6 +2,9 @@
 // the same samples for any number of workers, resuming, and bad input.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -149,20 +152,34 @@ TEST(TorvenStudy, BadInputExitsWith2AndSaysWhy) {
     EXPECT_EQ(Study(Quoted(dir.path() / "taken.json") + " --force --out " + Quoted(dir.path() / "other"), dir), 0);
 }
 
-TEST(TorvenStudy, AnalysesThatCrashAreRowsThatSaySo) {
-    // torven-study beside the stand-in engine, which crashes on a data file
-    // titled "crash".
-    TempDir bin, dir;
-    fs::copy_file(kStudyTool, bin.path() / "torven-study");
-    fs::copy_file(fs::path(TORVEN_BIN_DIR) / "main_tables.def", bin.path() / "main_tables.def");
-    fs::copy_file(fs::path(TORVEN_FAKE_ENGINE_DIR) / "Torven2015_DLL.so", bin.path() / "Torven2015_DLL.so");
-    std::string project = ReadText(kExample);
-    dir.Write("wall.tv5d", "crash" + project.substr(project.find('\n') - (project[project.find('\n') - 1] == '\r')));
-    const auto study = dir.Write("crash.json", R"({"project": "wall.tv5d", "method": "grid", "parameters": [
-        {"name": "tieback[1].prestress", "values": [15000, 20000, 25000]}]})");
+// torven-study beside the stand-in engine, which crashes on a data file
+// titled "crash" and waits for a file "go" beside one titled "wait".
+class StudyWithFakeEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy_file(kStudyTool, bin.path() / "torven-study");
+        fs::copy_file(fs::path(TORVEN_BIN_DIR) / "main_tables.def", bin.path() / "main_tables.def");
+        fs::copy_file(fs::path(TORVEN_FAKE_ENGINE_DIR) / "Torven2015_DLL.so", bin.path() / "Torven2015_DLL.so");
+    }
+    // The example with another title, and a grid over its tieback prestress.
+    fs::path Study(const std::string& title, const std::string& values) {
+        const std::string project = ReadText(kExample);
+        const std::size_t end = project.find('\n');
+        dir.Write(title + ".tv5d", title + project.substr(end - (project[end - 1] == '\r')));
+        return dir.Write(title + ".json", R"({"project": ")" + title + R"(.tv5d", "method": "grid", "parameters": [
+            {"name": "tieback[1].prestress", "values": )" + values + "}]}");
+    }
+    std::string Tool() const { return Quoted(bin.path() / "torven-study"); }
+    int Run(const std::string& args) {
+        return torven::test::RunRunner(bin.path() / "torven-study", args, dir.path() / "out.txt");
+    }
 
-    EXPECT_EQ(torven::test::RunRunner(bin.path() / "torven-study", Quoted(study) + " -j 2", dir.path() / "out.txt"), 1)
-        << ReadText(dir.path() / "out.txt");
+    TempDir bin, dir;
+};
+
+TEST_F(StudyWithFakeEngine, AnalysesThatCrashAreRowsThatSaySo) {
+    const auto study = Study("crash", "[15000, 20000, 25000]");
+    EXPECT_EQ(Run(Quoted(study) + " -j 2"), 1) << ReadText(dir.path() / "out.txt");
     const auto rows = Rows(dir.path() / "crash/results.csv");
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -171,6 +188,21 @@ TEST(TorvenStudy, AnalysesThatCrashAreRowsThatSaySo) {
         EXPECT_TRUE(rows[r][2] == "crashed" || rows[r][2] == "failed") << rows[r][2];
         EXPECT_NE(rows[r].back().find("signal 6"), std::string::npos) << rows[r].back();
     }
+}
+
+TEST_F(StudyWithFakeEngine, ASecondRunInTheSameFolderIsRefusedWhileTheFirstWorks) {
+    const auto study = Study("wait", "[15000]");
+    const fs::path work = dir.path() / "wait/work/chunk-0";
+    ASSERT_EQ(std::system((Tool() + " " + Quoted(study) + " >/dev/null 2>&1 &").c_str()), 0);
+    for (int i = 0; i < 300 && !fs::exists(work / "analysis.tv5d"); ++i) usleep(100000);
+    ASSERT_TRUE(fs::exists(work / "analysis.tv5d"));
+
+    EXPECT_EQ(Run(Quoted(study)), 2);
+    EXPECT_NE(ReadText(dir.path() / "out.txt").find("another torven-study is working in"), std::string::npos)
+        << ReadText(dir.path() / "out.txt");
+    dir.Write("wait/work/chunk-0/go", "");
+    for (int i = 0; i < 300 && !fs::exists(dir.path() / "wait/summary.json"); ++i) usleep(100000);
+    EXPECT_EQ(Rows(dir.path() / "wait/results.csv").size(), 2u);
 }
 
 }  // namespace
