@@ -12,8 +12,8 @@ namespace {
 
 using In = const CommandInputs&;
 
-constexpr CommandState Enabled(bool enabled) { return {enabled, true, false}; }
-constexpr CommandState Visible(bool visible) { return {true, visible, false}; }
+constexpr CommandState Enabled(bool enabled) { return {enabled, true, std::nullopt}; }
+constexpr CommandState Visible(bool visible) { return {true, visible, std::nullopt}; }
 constexpr CommandState Checked(bool checked, bool enabled = true) { return {enabled, true, checked}; }
 
 CommandState Always(In) { return Enabled(true); }
@@ -61,18 +61,18 @@ const std::array<CommandRow, kCommandCount> kTable = {{
     {C::DataWallConfig, "DataWallConfig", [](In in) { return Enabled(Generated(in)); }},
     {C::DataSoil, "DataSoil",
      [](In in) {
-         return CommandState{Generated(in), !in.longTerm, false};
+         return CommandState{Generated(in), !in.longTerm, std::nullopt};
      }},
     {C::DataSoilMenu, "DataSoilMenu", [](In in) { return Visible(in.longTerm); }},
     {C::DataSoilShort, "DataSoilShort", [](In in) { return Visible(BothSets(in)); }},
     {C::DataSoilLong, "DataSoilLong", [](In in) { return Visible(BothSets(in)); }},
     {C::DataDistLoad, "DataDistLoad",
      [](In in) {
-         return CommandState{UserPressure(in), !in.longTerm, false};
+         return CommandState{UserPressure(in), !in.longTerm, std::nullopt};
      }},
     {C::DataDistMenu, "DataDistMenu",
      [](In in) {
-         return CommandState{UserPressure(in), in.longTerm, false};
+         return CommandState{UserPressure(in), in.longTerm, std::nullopt};
      }},
     {C::DataDistShort, "DataDistShort", [](In in) { return Visible(BothSets(in)); }},
     {C::DataDistLong, "DataDistLong", [](In in) { return Visible(BothSets(in)); }},
@@ -174,7 +174,7 @@ const std::array<CommandRow, kCommandCount> kTable = {{
     {C::ButtonZoomOut, "tbZoomOut", View3DTool},
     {C::ButtonRestartView, "tbRestartView", View3DTool},
     {C::ButtonDeformed, "tbDeformed",
-     [](In in) { return CommandState{HasData(in, Graph::Def), in.view3DOpen, false}; }},
+     [](In in) { return CommandState{HasData(in, Graph::Def), in.view3DOpen, std::nullopt}; }},
 }};
 
 }  // namespace

@@ -4,6 +4,7 @@
 // names each command's menu entry or toolbar button and holds its rule; the
 // window builds its entries and applies the states through it.
 #include <array>
+#include <optional>
 
 namespace torven::frame {
 
@@ -159,7 +160,9 @@ struct CommandInputs {
 struct CommandState {
     bool enabled = true;
     bool visible = true;
-    bool checked = false;
+    // None where the rules leave the check to the command itself (the 3-D
+    // view's mode buttons stay down while their tool is in use).
+    std::optional<bool> checked;
 };
 
 struct CommandRow {

@@ -212,7 +212,7 @@ void TMainForm::RefreshCommands() {
         QAction* action = commandActions_[c];
         action->setEnabled(state.enabled);
         action->setVisible(state.visible);
-        if (action->isCheckable()) action->setChecked(state.checked);
+        if (state.checked && action->isCheckable()) action->setChecked(*state.checked);
     }
 }
 

@@ -136,6 +136,10 @@ private slots:
         f.form->Action("tbRotating")->trigger();
         QCOMPARE(view->Tool(), ToolMode::Rotating);
         QVERIFY(!f.form->Action("tbZoomWindow")->isChecked());
+        // The button of the tool in use stays down when a menu applies its rules.
+        f.OpenMenu("Data");
+        QVERIFY(f.form->Action("tbRotating")->isChecked());
+        QCOMPARE(view->Tool(), ToolMode::Rotating);
 
         f.form->FindChild("View3D")->close();
         QTRY_VERIFY(f.form->FindChild("View3D") == nullptr);
