@@ -171,10 +171,10 @@ int Finish(const StudySession& session, const fs::path& folder, std::size_t chun
         throw StudyError("some analyses have no results yet; run the same command again to finish the study");
     }
     std::ifstream results(folder / "results.csv");
-    data::SaveOutputFile(folder / "summary.json", study::SummaryText(session.Study(), results));
+    data::SaveOutputFile(folder / "summary.json", study::SummaryText(session.Study(), results, session.UnitSystem()));
     if (pictures) {
         std::ifstream again(folder / "results.csv");
-        if (!pictures(session.Study(), again, folder, err)) return kExitFileProblem;
+        if (!pictures(session.Study(), again, session.UnitSystem(), folder, err)) return kExitFileProblem;
     }
     const std::size_t runs = session.Plan().RunCount();
     out << "study of " << runs << (runs == 1 ? " analysis" : " analyses") << " written to "

@@ -44,9 +44,9 @@ bool Write(const study::StudyPicture& drawing, const fs::path& folder, std::ostr
 
 }  // namespace
 
-bool WriteStudyPictures(const study::StudyDefinition& study, std::istream& results, const fs::path& folder,
-                        std::ostream& err) {
-    const study::ResultsTable table = study::ReadResults(study, results);
+bool WriteStudyPictures(const study::StudyDefinition& study, std::istream& results, int unitSystem,
+                        const fs::path& folder, std::ostream& err) {
+    const study::ResultsTable table = study::ReadResults(study, results, unitSystem);
     const fs::path pictures = folder / "pictures";
     fs::create_directories(pictures);
     bool ok = true;

@@ -11,7 +11,7 @@
 namespace torven::cli {
 
 // False, with the reason on err, when a picture cannot be written.
-bool WriteStudyPictures(const study::StudyDefinition& study, std::istream& results,
+bool WriteStudyPictures(const study::StudyDefinition& study, std::istream& results, int unitSystem,
                         const std::filesystem::path& folder, std::ostream& err);
 
 }  // namespace torven::cli

@@ -23,6 +23,8 @@ public:
     const study::StudyDefinition& Study() const { return study_; }
     const study::StudyPlan& Plan() const { return *plan_; }
     const study::ResultColumns& Columns() const { return *columns_; }
+    // 1 English, 2 SI, 3 free units.
+    int UnitSystem() const { return project_->Units; }
 
     // Run `index` on a data file written at workFile (its folder must exist);
     // the project is left as it was.

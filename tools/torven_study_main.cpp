@@ -66,12 +66,12 @@ int main(int argc, char** argv) {
     // Qt starts only once the analyses are done: their processes are forked
     // from this one.
     std::unique_ptr<QGuiApplication> application;
-    const auto pictures = [&](const torven::study::StudyDefinition& study, std::istream& results,
+    const auto pictures = [&](const torven::study::StudyDefinition& study, std::istream& results, int unitSystem,
                               const std::filesystem::path& folder, std::ostream& err) {
         const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
         if (!display && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         application = std::make_unique<QGuiApplication>(argc, argv);
-        return torven::cli::WriteStudyPictures(study, results, folder, err);
+        return torven::cli::WriteStudyPictures(study, results, unitSystem, folder, err);
     };
     return torven::cli::RunStudyCommand(args, torven::run::EngineDirectory(), std::cout, std::cerr, pictures);
 }

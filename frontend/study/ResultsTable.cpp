@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/data/DecimalText.h"
+#include "frontend/study/OutputUnits.h"
 #include "frontend/study/ResultRow.h"
 #include "frontend/study/StudyError.h"
 
@@ -34,7 +35,11 @@ std::vector<double> ResultColumn::Known() const {
     return known;
 }
 
-ResultsTable ReadResults(const StudyDefinition& study, std::istream& results) {
+std::string TitleOf(const ResultColumn& column) {
+    return column.unit.empty() ? column.name : column.name + " (" + column.unit + ")";
+}
+
+ResultsTable ReadResults(const StudyDefinition& study, std::istream& results, int unitSystem) {
     std::string line;
     if (!std::getline(results, line)) throw StudyError("results.csv is empty");
     const std::vector<std::string> header = SplitCsvLine(line);
@@ -43,12 +48,12 @@ ResultsTable ReadResults(const StudyDefinition& study, std::istream& results) {
     for (const ParameterSpec& parameter : study.parameters) {
         const auto at = std::find(header.begin(), header.end(), parameter.name);
         parameterAt.push_back(static_cast<std::size_t>(at - header.begin()));
-        table.parameters.push_back({parameter.name, {}, {}});
+        table.parameters.push_back({parameter.name, {}, {}, {}});
     }
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string output = OutputOfColumn(header[i]);
         if (!Selected(study, output)) continue;
-        table.outputs.push_back({header[i], output, {}});
+        table.outputs.push_back({header[i], output, OutputUnit(output, unitSystem), {}});
         outputAt.push_back(i);
     }
     const std::size_t statusAt = std::find(header.begin(), header.end(), "status") - header.begin();

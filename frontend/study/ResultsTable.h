@@ -13,6 +13,7 @@ namespace torven::study {
 struct ResultColumn {
     std::string name;     // "case1.max_deflection", or a parameter's name
     std::string output;   // "max_deflection"; empty for a parameter
+    std::string unit;     // an output's unit; empty when unknown or none
     std::vector<std::optional<double>> values;   // by analysis, in index order
     std::vector<double> Known() const;
 };
@@ -24,7 +25,11 @@ struct ResultsTable {
     std::vector<ResultColumn> outputs;   // the study's chosen outputs and those with limits
 };
 
+// Outputs get the units of unitSystem (1 English, 2 SI, 3 free; 0: none).
 // Throws StudyError when the file has no header line.
-ResultsTable ReadResults(const StudyDefinition& study, std::istream& results);
+ResultsTable ReadResults(const StudyDefinition& study, std::istream& results, int unitSystem = 0);
+
+// "case1.max_deflection (in)", or the name alone without a unit.
+std::string TitleOf(const ResultColumn& column);
 
 }  // namespace torven::study

@@ -67,7 +67,7 @@ std::optional<StudyPicture> Framed(std::unique_ptr<TGraphPlot> graph, bool yFrom
 }  // namespace
 
 std::optional<StudyPicture> TornadoGraph(const StudyDefinition& study, const ResultColumn& output) {
-    auto graph = NewGraph("tornado-" + output.name, "Tornado of " + output.name, output.name, "Rank of the swing");
+    auto graph = NewGraph("tornado-" + output.name, "Tornado of " + output.name, TitleOf(output), "Rank of the swing");
     const std::vector<Swing> swings = SwingsOf(study, output);
     graph->WidthLine = 8;
     int rank = 0;
@@ -102,7 +102,7 @@ std::optional<StudyPicture> HistogramGraph(const ResultColumn& output, std::opti
     for (const double v : values) counts[std::min(bins - 1, static_cast<int>((v - low) / width))]++;
     const int tallest = *std::max_element(counts.begin(), counts.end());
 
-    auto graph = NewGraph("histogram-" + output.name, "Histogram of " + output.name, output.name,
+    auto graph = NewGraph("histogram-" + output.name, "Histogram of " + output.name, TitleOf(output),
                           "Analyses per bin");
     std::vector<TFloatPoint> bars = {{low, 0}};
     for (int b = 0; b < bins; ++b) {
@@ -124,7 +124,7 @@ std::optional<StudyPicture> HistogramGraph(const ResultColumn& output, std::opti
 std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultColumn& output) {
     if (table.parameters.empty()) return std::nullopt;
     const ResultColumn& x = table.parameters.front();
-    auto graph = NewGraph("sweep-" + output.name, output.name + " against " + x.name, x.name, output.name);
+    auto graph = NewGraph("sweep-" + output.name, output.name + " against " + x.name, x.name, TitleOf(output));
     graph->Markers = 1;
     // Runs with the same values of the other parameters make one line.
     std::map<std::string, std::vector<TFloatPoint>> lines;

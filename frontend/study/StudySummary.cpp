@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/study/OutputUnits.h"
 #include "frontend/study/ResultsTable.h"
 #include "frontend/study/StudyPlan.h"
 
@@ -85,11 +86,15 @@ Exceedance ExceedanceOf(const std::vector<double>& values, double limit) {
     return e;
 }
 
-std::string SummaryText(const StudyDefinition& study, std::istream& results) {
-    const ResultsTable table = ReadResults(study, results);
+std::string SummaryText(const StudyDefinition& study, std::istream& results, int unitSystem) {
+    const ResultsTable table = ReadResults(study, results, unitSystem);
     Json summary{{"method", std::string(MethodName(study.method))}, {"analyses", table.analyses}, {"ok", table.ok}};
     Json outputs = Json::object();
-    for (const ResultColumn& column : table.outputs) outputs[column.name] = SpreadJson(SpreadOf(column.Known()));
+    for (const ResultColumn& column : table.outputs) {
+        outputs[column.name] = SpreadJson(SpreadOf(column.Known()));
+        if (!column.unit.empty()) outputs[column.name]["unit"] = column.unit;
+    }
+    if (!DepthUnit(unitSystem).empty()) summary["depth_unit"] = DepthUnit(unitSystem);
     summary["outputs"] = outputs;
     Json limits = Json::object();
     for (const auto& [output, limit] : study.limits) {

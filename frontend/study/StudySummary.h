@@ -43,6 +43,7 @@ std::vector<Swing> SwingsOf(const StudyDefinition& study, const ResultColumn& co
 
 // The JSON text (ends with a newline). Throws StudyError when the results
 // cannot be read.
-std::string SummaryText(const StudyDefinition& study, std::istream& results);
+// Outputs carry the units of unitSystem (see ReadResults).
+std::string SummaryText(const StudyDefinition& study, std::istream& results, int unitSystem = 0);
 
 }  // namespace torven::study

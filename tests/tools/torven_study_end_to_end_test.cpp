@@ -105,7 +105,11 @@ TEST(TorvenStudy, SeededMonteCarloIsTheSameWithOneOrTwoWorkersAndResumes) {
     const std::string results = ReadText(dir.path() / "two/results.csv");
     EXPECT_EQ(ReadText(dir.path() / "one/results.csv"), results);
     EXPECT_EQ(Rows(dir.path() / "two/results.csv").size(), 25u);
-    EXPECT_NE(ReadText(dir.path() / "two/summary.json").find("\"probability\""), std::string::npos);
+    const std::string summary = ReadText(dir.path() / "two/summary.json");
+    EXPECT_NE(summary.find("\"probability\""), std::string::npos);
+    // The example is in English units: deflections in inches at depths in feet.
+    EXPECT_NE(summary.find("\"unit\": \"in\""), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"depth_unit\": \"ft\""), std::string::npos);
     for (const char* picture : {"histogram-case1.max_deflection.png", "histogram-case1.max_deflection.svg"}) {
         EXPECT_GT(fs::file_size(dir.path() / "two/pictures" / picture), 1000u) << picture;
     }

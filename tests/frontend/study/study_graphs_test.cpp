@@ -8,7 +8,7 @@ namespace {
 using namespace torven::study;
 
 TEST(StudyGraphs, HistogramCountsEveryValueAndMarksTheLimit) {
-    ResultColumn output{"case1.max_deflection", "max_deflection", {}};
+    ResultColumn output{"case1.max_deflection", "max_deflection", "in", {}};
     for (int i = 0; i < 100; ++i) output.values.push_back(i % 10 == 0 ? std::nullopt : std::optional<double>(i * 0.01));
     const auto picture = HistogramGraph(output, 0.5);
     ASSERT_TRUE(picture);
@@ -27,13 +27,14 @@ TEST(StudyGraphs, HistogramCountsEveryValueAndMarksTheLimit) {
     EXPECT_LE(picture->ranges.x.min, 0.01);
     EXPECT_GE(picture->ranges.x.max, 0.99);
     EXPECT_EQ(picture->ranges.y.min, 0);
-    EXPECT_FALSE(HistogramGraph({"c", "max_shear", {std::nullopt}}, std::nullopt));
+    EXPECT_EQ(graph.XCaption, "case1.max_deflection (in)");
+    EXPECT_FALSE(HistogramGraph({"c", "max_shear", "", {std::nullopt}}, std::nullopt));
 }
 
 TEST(StudyGraphs, TornadoPutsTheLargestSwingOnTop) {
     const auto study = ParseStudy(R"({"project": "w", "method": "one-at-a-time", "parameters": [
         {"name": "a", "low": 1, "high": 2}, {"name": "b", "low": 1, "high": 2}]})", "s.json");
-    const ResultColumn output{"case1.max_moment", "max_moment", {10.0, 9.5, 10.5, 6.0, 14.0}};
+    const ResultColumn output{"case1.max_moment", "max_moment", "", {10.0, 9.5, 10.5, 6.0, 14.0}};
     const auto picture = TornadoGraph(study, output);
     ASSERT_TRUE(picture);
     const auto& graph = *picture->graph;
