@@ -106,6 +106,9 @@ void TMainForm::OptionsStagedClick(bool modal) {
     }
     stagedDialog_ = new TDlgStaged(project_->NumStages, this);
     stagedDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    const auto showStored = [this] { stagedDialog_->ShowStored(project_->NumStages); };
+    connect(this, &TMainForm::projectChanged, stagedDialog_, showStored);
+    connect(this, &TMainForm::projectReplaced, stagedDialog_, showStored);
     connect(stagedDialog_, &QDialog::accepted, this, [this, apply] { apply(stagedDialog_->StageCount()); });
     stagedDialog_->show();
 }

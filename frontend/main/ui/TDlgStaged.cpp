@@ -72,7 +72,13 @@ TDlgStaged::TDlgStaged(int numStages, QWidget* parent) : QDialog(parent) {
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(staged_, &QCheckBox::toggled, this, &TDlgStaged::StagedToggled);
 
+    ShowStored(numStages);
+}
+
+void TDlgStaged::ShowStored(int numStages) {
     const int count = std::clamp(numStages, 1, kMaxStages);
+    if (count == stored_) return;
+    stored_ = count;
     deStage_->SetNumber(count);
     staged_->setChecked(count > 1);
     StagedToggled(count > 1);

@@ -18,6 +18,10 @@ public:
 
     // The count OK applies.
     int StageCount() const;
+    // Shows the project's stage count when it differs from the one shown
+    // last: a count changed elsewhere replaces what is in the dialog, while
+    // a count typed here and not yet applied outlives other commands.
+    void ShowStored(int numStages);
 
     QCheckBox* StagedBox() const { return staged_; }
     TDataEdit* StageField() const { return deStage_; }
@@ -36,6 +40,7 @@ private:
     TDataEdit* deStage_ = nullptr;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
+    int stored_ = 0;
 };
 
 }  // namespace torven::ui

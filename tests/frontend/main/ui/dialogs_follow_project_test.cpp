@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -179,6 +180,45 @@ TEST_F(MainWindowTest, AnOptionSwitchedInTheMenuStaysSwitched) {
     GiveBackActivation();
     CloseActiveChild();
     EXPECT_TRUE(form.Project().UseConcLoads);
+}
+
+// The staged-construction dialog opened from the toolbar shows the stored
+// count after it is changed elsewhere (by the Options menu's own dialog, by
+// another file), and a count typed in it outlives other commands.
+TEST_F(MainWindowTest, TheOpenStagedDialogShowsTheStoredCount) {
+    main.Open(main.CopyExample("anchored-wall-soft-clay.tv5d", "wall.tv5d"));
+    QTest::mouseClick(form.MainToolBar()->widgetForAction(form.Action("tbStaged")), Qt::LeftButton);
+    Settle();
+    auto* open = form.findChild<TDlgStaged*>();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->StageField()->text(), "1");
+    QApplication::setActiveWindow(&form);
+
+    QTimer::singleShot(0, [] {
+        auto* other = qobject_cast<TDlgStaged*>(QApplication::activeModalWidget());
+        ASSERT_NE(other, nullptr);
+        other->StagedBox()->click();
+        other->UpButton()->click();
+        QTest::mouseClick(other->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    form.Action("OptionsStaged")->trigger();
+    Settle();
+    ASSERT_EQ(form.Project().NumStages, 3);
+    EXPECT_EQ(open->StageField()->text(), "3");
+    EXPECT_TRUE(open->StagedBox()->isChecked());
+
+    QApplication::setActiveWindow(open);
+    Retype(*open->StageField(), "4");
+    QApplication::setActiveWindow(&form);
+    form.Action("Stage2")->trigger();
+    Settle();
+    EXPECT_EQ(open->StageField()->text(), "4");
+
+    main.Open(main.CopyExample("anchored-wall.tv5d", "single.tv5d"));
+    Settle();
+    EXPECT_EQ(open->StageField()->text(), "1");
+    EXPECT_FALSE(open->StagedBox()->isChecked());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 // The free height is in two dialogs: each shows what was typed in the other.
