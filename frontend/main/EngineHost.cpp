@@ -22,8 +22,8 @@ bool IsHostStatus(int status) {
 
 }  // namespace
 
-std::filesystem::path EngineHostProgram() {
-    return DirectoryHolding(ProgramDirectory(), TORVEN_ENGINE_FROM_PROGRAMS, kEngineHostName) / kEngineHostName;
+std::filesystem::path EngineHostProgram(const std::filesystem::path& programDirectory) {
+    return DirectoryHolding(programDirectory, TORVEN_ENGINE_FROM_PROGRAMS, kEngineHostName) / kEngineHostName;
 }
 
 std::string EngineHostAnswer(const EngineCall& call) {

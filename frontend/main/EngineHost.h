@@ -12,9 +12,9 @@ namespace torven::run {
 
 inline constexpr const char* kEngineHostName = "torven-engine-host";
 
-// The host program: beside the engine library in an install, beside the
-// programs in the build tree.
-std::filesystem::path EngineHostProgram();
+// The host program of the programs in programDirectory: beside them in the
+// build tree, beside the engine library in an install.
+std::filesystem::path EngineHostProgram(const std::filesystem::path& programDirectory);
 
 // The host's answer for a call that returned: one line "torven-engine-host
 // <status> <entry result>", then the call's message.

@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "frontend/main/EngineHost.h"
+#include "frontend/main/ProgramDirectory.h"
 #include "frontend/main/ui/MainFormText.h"
 
 namespace torven::ui {
@@ -11,7 +12,7 @@ namespace torven::ui {
 run::EngineCall CallEngineInChildProcess(const std::filesystem::path& scratch,
                                          const std::filesystem::path& engineDirectory) {
     QProcess host;
-    host.setProgram(FromPath(run::EngineHostProgram()));
+    host.setProgram(FromPath(run::EngineHostProgram(run::ProgramDirectory())));
     host.setArguments({FromPath(std::filesystem::absolute(engineDirectory))});
     host.setWorkingDirectory(FromPath(scratch));
     // The engine's console text goes where this program's own goes.

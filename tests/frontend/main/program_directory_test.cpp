@@ -2,6 +2,7 @@
 // (build tree, flat copy) or in the install layout under their prefix.
 #include <gtest/gtest.h>
 
+#include "frontend/main/EngineHost.h"
 #include "frontend/main/ProgramDirectory.h"
 #include <fstream>
 
@@ -33,6 +34,8 @@ TEST(ProgramDirectory, InstalledLayoutFindsEngineAndDocumentsApart) {
     const auto flat = LocateProgramFiles(bin);
     EXPECT_EQ(flat.engineDirectory, bin);
     EXPECT_EQ(flat.documentDirectory, bin);
+    std::ofstream(bin / torven::run::kEngineHostName) << "x";
+    EXPECT_EQ(torven::run::EngineHostProgram(bin), bin / torven::run::kEngineHostName);
 
     // The layout the install rules make (relative paths as configured).
     const fs::path engine = (bin / TORVEN_ENGINE_FROM_PROGRAMS).lexically_normal();
@@ -44,4 +47,8 @@ TEST(ProgramDirectory, InstalledLayoutFindsEngineAndDocumentsApart) {
     const auto installed = LocateProgramFiles(bin);
     EXPECT_EQ(installed.engineDirectory, engine);
     EXPECT_EQ(installed.documentDirectory, docs);
+    // The desktop program's engine host is installed beside the engine.
+    fs::remove(bin / torven::run::kEngineHostName);
+    std::ofstream(engine / torven::run::kEngineHostName) << "x";
+    EXPECT_EQ(torven::run::EngineHostProgram(bin), engine / torven::run::kEngineHostName);
 }
