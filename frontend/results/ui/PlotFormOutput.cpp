@@ -1,5 +1,7 @@
 // The graph window's output commands: print (a PDF file when no printer is
 // installed), page setup and saving as a picture.
+#include <filesystem>
+
 #include <QFile>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -7,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "frontend/data/project/PrivateFolder.h"
+#include "frontend/data/project/TextFile.h"
 #include "frontend/results/TGraphPlot.h"
 #include "frontend/results/paint/PictureSize.h"
 #include "frontend/results/paint/PlotPainter.h"
@@ -47,30 +51,35 @@ void TPlotForm::PrintClick() {
 }
 
 bool TPlotForm::PrintToPdf(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageMargins(margins_, QPageLayout::Inch);
-    printer.setDocName(QString::fromStdString(graph_.Caption));
-    // Written beside the target and renamed, so a failed print keeps an older file.
-    const QString temporary = path + ".part";
-    printer.setOutputFileName(temporary);
-    QPainter painter;
-    bool written = painter.begin(&printer);
-    if (written) {
-        const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-        PlotPaintOptions options{PlotOutput::Print, true, canvas_->LegendFraction()};
-        PlotPainter(graph_, canvas_->Ranges()).Paint(painter, area, options);
-        written = painter.end();
+    const QString failed = "The file " + path + " cannot be written.";
+    try {
+        // Printed where nobody can plant a link, then put in place by the one
+        // writer of outputs: whole or not at all, and never through a link.
+        const data::PrivateFolder scratch("torven-print", "the PDF file");
+        const std::filesystem::path temporary = scratch.path() / "graph.pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageMargins(margins_, QPageLayout::Inch);
+        printer.setDocName(QString::fromStdString(graph_.Caption));
+        printer.setOutputFileName(QFile::decodeName(temporary.c_str()));
+        QPainter painter;
+        bool written = painter.begin(&printer);
+        if (written) {
+            const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+            PlotPaintOptions options{PlotOutput::Print, true, canvas_->LegendFraction()};
+            PlotPainter(graph_, canvas_->Ranges()).Paint(painter, area, options);
+            written = painter.end();
+        }
+        if (!written) {
+            prompts_.Inform(this, failed);
+            return false;
+        }
+        data::SaveOutputFile(QFile::encodeName(path).toStdString(), data::ReadFileText(temporary));
+        return true;
+    } catch (const data::FileError& error) {
+        prompts_.Inform(this, failed + " " + QString::fromStdString(error.what()));
+        return false;
     }
-    if (written) {
-        QFile::remove(path);
-        written = QFile::rename(temporary, path);
-    }
-    if (!written) {
-        QFile::remove(temporary);
-        prompts_.Inform(this, "The file " + path + " cannot be written.");
-    }
-    return written;
 }
 
 void TPlotForm::PageSetupClick() {

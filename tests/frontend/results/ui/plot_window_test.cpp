@@ -209,6 +209,37 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     }
 
+    // Links planted at the PDF's name and at a name beside it (where the file
+    // was once written first) are not written through: the PDF replaces the
+    // link as a file of its own.
+    void PdfIsNotWrittenThroughALink() {
+        TGraphPlot graph;
+        Fill(graph, 2);
+        Recorded recorded;
+        TPlotForm form(graph, *FullRanges(graph), recorded);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("graph.pdf");
+        const QStringList victims{dir.filePath("victim"), dir.filePath("victim-part")};
+        for (const QString& victim : victims) {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
+        }
+        QVERIFY(QFile::link(victims[0], pdf));
+        QVERIFY(QFile::link(victims[1], pdf + ".part"));
+
+        QVERIFY(form.PrintToPdf(pdf));
+        QVERIFY(recorded.messages.isEmpty());
+        QVERIFY(!QFileInfo(pdf).isSymLink());
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(4), QByteArray("%PDF"));
+        for (const QString& victim : victims) {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("keep"));
+        }
+    }
+
     // Without a printer, Page Setup sets the margins of a PDF page and Print
     // asks for a file and writes the graph there, both from the Plot menu's keys.
     void PrintAndPageSetupWithoutAPrinterMakeAPdfFile() {
