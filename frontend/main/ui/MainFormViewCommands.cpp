@@ -33,12 +33,13 @@ const std::map<QString, bool ShowSettings::*>& ShowEntries() {
     return entries;
 }
 
-const std::map<QString, results::ToolMode>& ToolButtons() {
-    static const std::map<QString, results::ToolMode> tools{
-        {"tbPanning", results::ToolMode::Pan},
-        {"tbZoomWindow", results::ToolMode::ZoomWindow},
-        {"tbZooming", results::ToolMode::Zooming},
-        {"tbRotating", results::ToolMode::Rotating},
+// The mode buttons and their tools.
+const std::map<frame::Command, results::ToolMode>& ToolButtons() {
+    static const std::map<frame::Command, results::ToolMode> tools{
+        {frame::Command::ButtonPanning, results::ToolMode::Pan},
+        {frame::Command::ButtonZoomWindow, results::ToolMode::ZoomWindow},
+        {frame::Command::ButtonZooming, results::ToolMode::Zooming},
+        {frame::Command::ButtonRotating, results::ToolMode::Rotating},
     };
     return tools;
 }
@@ -77,8 +78,8 @@ void TMainForm::View3DClick() {
     });
     if (!opening) return;
     // The four mode buttons stay down while their tool is in use.
-    for (const auto& [name, tool] : ToolButtons()) {
-        QAction* button = Action(name);
+    for (const auto& [command, tool] : ToolButtons()) {
+        QAction* button = Action(command);
         button->setCheckable(true);
         button->setChecked(false);
     }
@@ -100,18 +101,20 @@ void TMainForm::View3DDeformedClick() {
 void TMainForm::View3DToolClick(QAction* action) {
     results::ui::TDlgBlock* view = OpenView3D(*this);
     if (view == nullptr) return;
-    const QString name = action->objectName();
-    if (const auto tool = ToolButtons().find(name); tool != ToolButtons().end()) {
+    for (const auto& [command, tool] : ToolButtons()) {
+        if (Action(command) != action) continue;
         // One mode at a time.
         for (const auto& [other, mode] : ToolButtons()) {
-            if (other != name) Action(other)->setChecked(false);
+            if (other != command) Action(other)->setChecked(false);
         }
-        view->SetTool(action->isChecked() ? tool->second : results::ToolMode::None);
-    } else if (name == "tbZoomIn") {
+        view->SetTool(action->isChecked() ? tool : results::ToolMode::None);
+        return;
+    }
+    if (action == Action(frame::Command::ButtonZoomIn)) {
         view->Zooming(kZoomIn);
-    } else if (name == "tbZoomOut") {
+    } else if (action == Action(frame::Command::ButtonZoomOut)) {
         view->Zooming(kZoomOut);
-    } else if (name == "tbRestartView") {
+    } else if (action == Action(frame::Command::ButtonRestartView)) {
         view->RestartViewButtonClick();
     }
 }
