@@ -193,7 +193,14 @@ int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::o
     PrepareFolder(args, Stamp(session, chunkSize), chunkSize, existed);
     if (args.slurm) {
         const SlurmRequest request{args.studyFile, args.folder, chunkSize, args.partition};
-        const std::string job = SubmitStudy(session, request);
+        std::string job;
+        try {
+            job = SubmitStudy(session, request);
+        } catch (const StudyError&) {
+            // A folder made for this submission goes again with it.
+            if (!existed) fs::remove_all(args.folder);
+            throw;
+        }
         out << "submitted the study as Slurm job " << job << "\n";
         if (!args.wait) {
             out << "collect its results with: torven-study --collect " << args.folder.string() << "\n";

@@ -153,6 +153,13 @@ TEST(TorvenStudy, BadInputExitsWith2AndSaysWhy) {
         EXPECT_FALSE(fs::exists(dir.path() / fs::path(c.name).stem() / "results.csv")) << c.name;
     }
     EXPECT_EQ(ReadText(dir.path() / "other/results.csv"), "someone else's\n");
+
+    // Slurm missing, or refusing for want of a cluster: nothing is left behind.
+    ::setenv("SLURM_CONF", (dir.path() / "no-such-slurm.conf").c_str(), 1);
+    EXPECT_EQ(Study(Quoted(dir.path() / "taken.json") + " --slurm --out " + Quoted(dir.path() / "cluster"), dir), 2);
+    ::unsetenv("SLURM_CONF");
+    EXPECT_NE(ReadText(dir.path() / "out.txt").find("Slurm"), std::string::npos) << ReadText(dir.path() / "out.txt");
+    EXPECT_FALSE(fs::exists(dir.path() / "cluster"));
     EXPECT_EQ(Study(Quoted(dir.path() / "taken.json") + " --force --out " + Quoted(dir.path() / "other"), dir), 0);
 }
 
