@@ -3,7 +3,7 @@
 #   LIBDIR/torven/            the engine library, the program that hosts it for
 #                             the desktop program, and main_tables.def
 #   share/doc/torven/         the help documents and the manuals
-#   share/torven/examples/    the example data files and their README
+#   share/torven/examples/    the example data files, their README and studies
 # The programs link none of our own shared libraries (the engine is loaded by
 # path), so they need no RPATH; they find their files relative to themselves.
 install(TARGETS Torven2015 torven-run torven-plot torven-study RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -12,7 +12,7 @@ install(TARGETS torven-engine-host RUNTIME DESTINATION ${TORVEN_ENGINE_INSTALL_D
 install(FILES ${CMAKE_SOURCE_DIR}/frontend/tables/definitions/main_tables.def
         DESTINATION ${TORVEN_ENGINE_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${TORVEN_EXAMPLES_INSTALL_DIR}
-        FILES_MATCHING PATTERN "*.tv5d" PATTERN "*.tv4d" PATTERN "*.tvd" PATTERN "README.md")
+        FILES_MATCHING PATTERN "*.tv5d" PATTERN "*.tv4d" PATTERN "*.tvd" PATTERN "*.json" PATTERN "README.md")
 
 # Desktop integration: file managers open data files with the program.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/torven.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
