@@ -114,3 +114,23 @@ TEST_F(StudyPlanTest, MethodsLayOutTheirRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bundled studies name parameters the bundled example has.
+TEST(BundledStudies, ReadAndPlanAgainstTheirExample) {
+    const std::filesystem::path studies = std::filesystem::path(TORVEN_SOURCE_DIR) / "examples/studies";
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(studies)) {
+        if (entry.path().extension() != ".json") continue;
+        ++found;
+        const auto definition = torven::study::ReadStudyFile(entry.path());
+        auto tables = torven::tables::LoadMainTables(std::filesystem::path(TORVEN_SOURCE_DIR) / "frontend/tables/definitions");
+        const auto project = torven::data::TProgramData::CreateFromFile(tables, definition.project, 1);
+        const torven::study::ParameterCatalog catalog(*project);
+        EXPECT_NO_THROW(torven::study::StudyPlan(definition, catalog).CheckAllRuns()) << entry.path();
+    }
+    EXPECT_GT(found, 0);
+}
+
+}  // namespace
