@@ -101,9 +101,29 @@ fs::path WriteJobScript(const StudySession& session, const SlurmRequest& request
     return file;
 }
 
+// Whether squeue lists the job; a squeue that fails several times in a row
+// counts as not listing it.
+bool Queued(const std::string& jobId) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const ProgramResult queue = RunProgram({"squeue", "-h", "-j", jobId, "-o", "%i"});
+        if (queue.exitStatus == 0) return !Trimmed(queue.output).empty();
+        // An ended job is unknown to squeue: no need to ask again.
+        if (queue.output.find("Invalid job id") != std::string::npos) return false;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string SubmitStudy(const StudySession& session, const SlurmRequest& request) {
+    const fs::path jobFile = request.folder / "slurm" / "job";
+    std::ifstream lastJob(jobFile);
+    std::string last;
+    if (std::getline(lastJob, last) && !last.empty() && Queued(last)) {
+        throw StudyError("Slurm job " + last + " of this study is still queued or running; wait for it, then run "
+                         "torven-study --collect " + request.folder.string());
+    }
     const fs::path script = WriteJobScript(session, request);
     const ProgramResult submitted = RunProgram({"sbatch", "--parsable", script.string()});
     const std::string answer = Trimmed(submitted.output);
@@ -111,21 +131,22 @@ std::string SubmitStudy(const StudySession& session, const SlurmRequest& request
         throw StudyError("Slurm refused the study (sbatch " + script.string() + "): " + answer);
     }
     // "--parsable" answers "id" or "id;cluster" on its last line.
-    const std::string last = answer.substr(answer.rfind('\n') == std::string::npos ? 0 : answer.rfind('\n') + 1);
-    return last.substr(0, last.find(';'));
+    const std::string line = answer.substr(answer.rfind('\n') == std::string::npos ? 0 : answer.rfind('\n') + 1);
+    const std::string job = line.substr(0, line.find(';'));
+    std::ofstream(jobFile) << job << "\n";
+    return job;
 }
 
 void WaitForJob(const std::string& jobId, const StudySession& session, const SlurmRequest& request, bool showProgress,
                 std::ostream& progress) {
     const std::size_t total = session.Plan().RunCount();
     for (;;) {
-        const ProgramResult queue = RunProgram({"squeue", "-h", "-j", jobId, "-o", "%i"});
+        const bool queued = Queued(jobId);
         if (showProgress) {
             progress << "\r" << CompleteAnalyses(session, request.folder, request.chunkSize) << "/" << total
                      << " analyses (job " << jobId << ")   " << std::flush;
         }
-        // A job that has left the queue is unknown to squeue or listed empty.
-        if (queue.exitStatus != 0 || Trimmed(queue.output).empty()) break;
+        if (!queued) break;
         std::this_thread::sleep_for(std::chrono::seconds(2));
     }
     if (showProgress) progress << "\n";

@@ -16,12 +16,15 @@ struct SlurmRequest {
     std::string partition;             // empty: the cluster's default
 };
 
-// Writes folder/slurm/job.sh and submits it with sbatch; returns the job id.
-// Throws StudyError when sbatch is missing or refuses the job.
+// Writes folder/slurm/job.sh and submits it with sbatch; returns the job id,
+// which it keeps in folder/slurm/job. Throws StudyError when sbatch is
+// missing or refuses the job, or when the folder's last job is still queued
+// (its tasks would meet the new ones in the same chunks).
 std::string SubmitStudy(const StudySession& session, const SlurmRequest& request);
 
 // Returns once the job has left the queue (squeue no longer lists it),
-// showing the analyses done on `progress` when asked.
+// showing the analyses done on `progress` when asked. A squeue that fails
+// is asked again a few times before the job counts as gone.
 void WaitForJob(const std::string& jobId, const StudySession& session, const SlurmRequest& request, bool showProgress,
                 std::ostream& progress);
 

@@ -94,6 +94,12 @@ cmp "$work/study/local/results.csv" "$work/study/cluster/results.csv"
 
 # Submitted without waiting, then collected.
 "$bin/torven-study" "$work/study/mc.json" --slurm --no-wait --chunk 40 --out "$work/study/later" >/dev/null
+# Submitting again while its job runs would run the same chunks twice.
+if "$bin/torven-study" "$work/study/mc.json" --slurm --no-wait --chunk 40 --out "$work/study/later" 2>"$work/again.txt"; then
+  echo "a second submission while the first job runs was accepted"
+  exit 1
+fi
+grep -q "still queued or running" "$work/again.txt" || { cat "$work/again.txt"; exit 1; }
 for _ in $(seq 1 120); do
   [ -z "$(squeue -h -o %i)" ] && break
   sleep 1
