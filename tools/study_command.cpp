@@ -264,9 +264,8 @@ int RunChunkTask(const std::vector<std::string>& args, const fs::path& engineDir
 
 int List(const fs::path& file, const fs::path& tablesDirectory, std::ostream& out) {
     tables::TableSet tables = tables::LoadMainTables(tablesDirectory);
-    const auto project = OpenStudyProject(tables, file);
-    const study::ParameterCatalog catalog(*project);
-    for (const study::ProjectParameter& parameter : catalog.Parameters()) {
+    StudyProject project(tables, file);
+    for (const study::ProjectParameter& parameter : project.Catalog().Parameters()) {
         out << parameter.name << " = " << study::NumberText(parameter.get());
         if (!parameter.unit.empty()) out << " " << parameter.unit;
         out << "  " << study::RangeText(parameter) << (parameter.integer ? " whole" : "") << "\n";

@@ -3,13 +3,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "frontend/data/project/FileLayout.h"
-#include "frontend/data/project/InputFileWriter.h"
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/main/RunChecks.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/MainTables.h"
-#include "frontend/tables/TGridTable.h"
 #include "tools/run_outcome.h"
 
 namespace torven::cli {
@@ -62,49 +57,19 @@ std::string_view StatusOf(const FileOutcome& outcome, const std::vector<study::C
 
 }  // namespace
 
-std::unique_ptr<data::TProgramData> OpenStudyProject(tables::TableSet& tables, const std::filesystem::path& file) {
-    std::vector<std::string> messages;
-    data::ProjectCallbacks callbacks;
-    callbacks.inform = [&messages](const std::string& message) { messages.push_back(message); };
-    auto project = data::TProgramData::CreateFromFile(tables, file, data::VariantForFile(file), callbacks);
-    if (!messages.empty()) throw StudyError(file.string() + ": " + messages.front());
-    if (project->NumStages > 1) {
-        throw StudyError(file.string() + ": a staged project cannot be varied by a study yet; study one stage saved "
-                                         "as a project of its own");
-    }
-    return project;
-}
-
 StudySession::StudySession(const std::filesystem::path& studyFile, const std::filesystem::path& tablesDirectory)
     : study_(study::ReadStudyFile(studyFile)), tables_(tables::LoadMainTables(tablesDirectory)) {
-    project_ = OpenStudyProject(tables_, study_.project);
-    catalog_ = std::make_unique<study::ParameterCatalog>(*project_);
+    project_ = std::make_unique<StudyProject>(tables_, study_.project);
     try {
-        plan_ = std::make_unique<study::StudyPlan>(study_, *catalog_);
+        plan_ = std::make_unique<study::StudyPlan>(study_, project_->Catalog());
     } catch (const StudyError& error) {
         throw StudyError(studyFile.string() + ": " + error.what());
     }
     plan_->CheckAllRuns();
     std::vector<std::string> names;
     for (const auto& parameter : study_.parameters) names.push_back(parameter.name);
-    const int cases = project_->LongTerm ? 2 : 1;
-    const int tiebacks = project_->UseTiebacks ? project_->Table(data::tbl::kTiebacks).RowCount() : 0;
-    columns_ = std::make_unique<study::ResultColumns>(names, cases, tiebacks);
-}
-
-std::string StudySession::DataFileText(const std::vector<double>& values, std::string& refusal) {
-    const auto& parameters = plan_->Parameters();
-    std::string text;
-    try {
-        for (std::size_t p = 0; p < parameters.size(); ++p) parameters[p]->set(values[p]);
-        if (const auto problem = frame::CheckRunData(*project_)) refusal = *problem;
-        text = data::InputFileText(*project_);
-    } catch (const std::exception& error) {
-        refusal = error.what();
-    }
-    for (std::size_t p = 0; p < parameters.size(); ++p) parameters[p]->set(plan_->BaseValues()[p]);
-    for (char& c : refusal) c = c == '\n' ? ' ' : c;
-    return text;
+    columns_ = std::make_unique<study::ResultColumns>(names, project_->CaseCount(), project_->TiebackCount(),
+                                                      project_->Staged() ? "stage" : "case");
 }
 
 AnalysisRow StudySession::Analyse(std::size_t index, const std::filesystem::path& workFile,
@@ -113,7 +78,7 @@ AnalysisRow StudySession::Analyse(std::size_t index, const std::filesystem::path
     row.index = index;
     row.values = plan_->Values(index);
     std::string refusal;
-    const std::string text = DataFileText(row.values, refusal);
+    const std::string text = project_->DataFileText(plan_->Parameters(), row.values, plan_->BaseValues(), refusal);
     if (!refusal.empty()) {
         row.status = study::kStatusRefused;
         row.messages.push_back(refusal);

@@ -11,6 +11,7 @@
 #include "frontend/study/StudyFile.h"
 #include "frontend/study/StudyPlan.h"
 #include "frontend/tables/TableSet.h"
+#include "tools/study_project.h"
 
 namespace torven::cli {
 
@@ -24,7 +25,7 @@ public:
     const study::StudyPlan& Plan() const { return *plan_; }
     const study::ResultColumns& Columns() const { return *columns_; }
     // 1 English, 2 SI, 3 free units.
-    int UnitSystem() const { return project_->Units; }
+    int UnitSystem() const { return project_->Project().Units; }
 
     // Run `index` on a data file written at workFile (its folder must exist);
     // the project is left as it was.
@@ -32,19 +33,11 @@ public:
                                const std::filesystem::path& engineDirectory);
 
 private:
-    // The data file text of the run, or why the project refuses its values.
-    std::string DataFileText(const std::vector<double>& values, std::string& refusal);
-
     study::StudyDefinition study_;
     tables::TableSet tables_;
-    std::unique_ptr<data::TProgramData> project_;
-    std::unique_ptr<study::ParameterCatalog> catalog_;
+    std::unique_ptr<StudyProject> project_;
     std::unique_ptr<study::StudyPlan> plan_;
     std::unique_ptr<study::ResultColumns> columns_;
 };
-
-// The project of a data file for listing and varying; the reader's messages
-// become a StudyError.
-std::unique_ptr<data::TProgramData> OpenStudyProject(tables::TableSet& tables, const std::filesystem::path& file);
 
 }  // namespace torven::cli

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace torven::data {
@@ -31,6 +32,8 @@ class ParameterCatalog {
 public:
     // The catalog reads and writes `project`, which must outlive it.
     explicit ParameterCatalog(data::TProgramData& project);
+    // A catalog of parameters gathered elsewhere (the stages of a staged project).
+    explicit ParameterCatalog(std::vector<ProjectParameter> parameters) : parameters_(std::move(parameters)) {}
 
     const std::vector<ProjectParameter>& Parameters() const { return parameters_; }
     std::vector<std::string> Names() const;

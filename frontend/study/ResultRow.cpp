@@ -32,15 +32,16 @@ constexpr std::string_view kExtremes[] = {"max_deflection", "max_moment", "max_s
 
 }  // namespace
 
-ResultColumns::ResultColumns(std::vector<std::string> parameterNames, int caseCount, int tiebackCount)
-    : parameters_(std::move(parameterNames)), cases_(caseCount), tiebacks_(tiebackCount) {}
+ResultColumns::ResultColumns(std::vector<std::string> parameterNames, int caseCount, int tiebackCount,
+                             std::string caseWord)
+    : parameters_(std::move(parameterNames)), cases_(caseCount), tiebacks_(tiebackCount), caseWord_(std::move(caseWord)) {}
 
 std::vector<std::string> ResultColumns::Names() const {
     std::vector<std::string> names = {"index"};
     names.insert(names.end(), parameters_.begin(), parameters_.end());
     names.push_back("status");
     for (int c = 1; c <= cases_; ++c) {
-        const std::string prefix = "case" + std::to_string(c) + ".";
+        const std::string prefix = caseWord_ + std::to_string(c) + ".";
         names.push_back(prefix + "iterations");
         names.push_back(prefix + "closed");
         for (const std::string_view extreme : kExtremes) {
@@ -90,7 +91,7 @@ std::string ResultColumns::Line(const AnalysisRow& row) const {
 }
 
 std::string OutputOfColumn(std::string_view column) {
-    if (column.substr(0, 4) != "case") return {};
+    if (column.substr(0, 4) != "case" && column.substr(0, 5) != "stage") return {};
     const std::size_t dot = column.find('.');
     if (dot == std::string_view::npos) return {};
     std::string_view output = column.substr(dot + 1);

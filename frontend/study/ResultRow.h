@@ -40,7 +40,10 @@ struct AnalysisRow {
 
 class ResultColumns {
 public:
-    ResultColumns(std::vector<std::string> parameterNames, int caseCount, int tiebackCount);
+    // Outputs are named per case ("case2.max_moment") or, for a staged
+    // project, per stage ("stage2.max_moment").
+    ResultColumns(std::vector<std::string> parameterNames, int caseCount, int tiebackCount,
+                  std::string caseWord = "case");
 
     std::vector<std::string> Names() const;
     std::string HeaderLine() const;
@@ -51,9 +54,10 @@ private:
     std::vector<std::string> parameters_;
     int cases_;
     int tiebacks_;
+    std::string caseWord_;
 };
 
-// "case1.max_deflection" and the like belong to the output "max_deflection";
+// "case1.max_deflection", "stage2.max_deflection" and the like belong to the output "max_deflection";
 // empty for columns that are not outputs.
 std::string OutputOfColumn(std::string_view column);
 

@@ -4,14 +4,19 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/project/InputFileWriter.h"
+#include "frontend/data/project/ProjectFiles.h"
 #include "frontend/data/project/ProjectTables.h"
+#include "frontend/data/project/StageOperations.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/data/project/TextFile.h"
 #include "frontend/main/ReportSummary.h"
@@ -89,6 +94,106 @@ TEST(TorvenStudy, GridRowsEqualSeparateRunsOfTheModifiedFiles) {
     }
     // The four analyses differ, so the values did reach the engine.
     EXPECT_NE(rows[1][column("case1.tieback_force[1]")], rows[4][column("case1.tieback_force[1]")]);
+}
+
+// Rows of a study over a staged or long-term project against torven-run of
+// the same change made by hand: every stage or case of each row is compared.
+struct PerCaseGrid {
+    const char* example;
+    const char* parameters;   // the study's "parameters" list
+    const char* caseWord;     // "stage" or "case"
+    int cases;
+    // Makes row r's change in a copy of the example opened at file.
+    std::function<void(torven::tables::TableSet&, const fs::path&, const std::vector<double>&)> byHand;
+};
+
+void SetColumn(torven::tables::TGridTable& table, std::string_view captionPart, std::initializer_list<int> rows,
+               double value) {
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        std::string caption;
+        for (const std::string& line : table.Column(c).Captions()) caption += line + " ";
+        for (char& letter : caption) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        if (caption.find(captionPart) == std::string::npos) continue;
+        for (const int row : rows) table.Column(c).SetFloat(row, value);
+        return;
+    }
+    FAIL() << "no column " << captionPart;
+}
+
+TEST(TorvenStudy, StagedAndLongTermGridRowsEqualSeparateRunsPerStageAndCase) {
+    const PerCaseGrid grids[] = {
+        {"staged-anchored-wall.tv5d",
+         R"([{"name": "stage[2].tieback[1].prestress", "values": [15000, 30000]},
+             {"name": "stage[3].tieback[1].prestress", "values": [10000, 40000]}])",
+         "stage", 3,
+         [](torven::tables::TableSet& tables, const fs::path& file, const std::vector<double>& values) {
+             auto opened = torven::data::OpenProject(tables, file, 1);
+             auto& project = *opened.project;
+             for (const int stage : {2, 3}) {
+                 torven::data::SwitchStage(project, stage);
+                 SetColumn(project.Table(torven::data::tbl::kTiebacks), "prestress", {0}, values.at(stage - 2));
+             }
+             torven::data::SaveProject(project);
+         }},
+        {"short-long-term-wall.tv5d",
+         R"([{"name": "long_soil[1].friction_angle", "values": [20, 28]},
+             {"name": "soil[1].cohesion.top", "values": [400, 600]}])",
+         "case", 2,
+         [](torven::tables::TableSet& tables, const fs::path& file, const std::vector<double>& values) {
+             auto project = torven::data::TProgramData::CreateFromFile(tables, file, 1);
+             // A layer's values are a table of its top and bottom rows.
+             auto firstLayer = [&](std::string_view soil) -> torven::tables::TGridTable& {
+                 return project->Table(soil).Column(torven::data::tbl::kSoilParametersColumn).GetTable(0);
+             };
+             SetColumn(firstLayer(torven::data::tbl::kLongSoil), "friction", {0, 1}, values.at(0));
+             SetColumn(firstLayer(torven::data::tbl::kSoil), "cohesive", {0}, values.at(1));
+             project->WriteInputFile();
+         }},
+    };
+    auto tables = torven::tables::LoadMainTables(fs::path(TORVEN_SOURCE_DIR) / "frontend/tables/definitions");
+    for (const PerCaseGrid& grid : grids) {
+        SCOPED_TRACE(grid.example);
+        TempDir dir;
+        fs::copy_file(fs::path(TORVEN_SOURCE_DIR) / "examples" / grid.example, dir.path() / grid.example);
+        const auto study = dir.Write("grid.json", std::string(R"({"project": ")") + grid.example +
+                                                      R"(", "method": "grid", "parameters": )" + grid.parameters + "}");
+        ASSERT_EQ(Study(Quoted(study) + " -j 2", dir), 0) << ReadText(dir.path() / "out.txt");
+        // The user's folder holds no stage files cut by the study.
+        EXPECT_FALSE(fs::exists(fs::path(dir.path() / grid.example).replace_extension(".st1")));
+        const auto rows = Rows(dir.path() / "grid/results.csv");
+        ASSERT_EQ(rows.size(), 5u);
+        const auto& header = rows[0];
+        auto field = [&](const std::vector<std::string>& row, const std::string& name) {
+            const auto at = std::find(header.begin(), header.end(), name);
+            EXPECT_NE(at, header.end()) << name;
+            return at == header.end() ? std::string() : row.at(static_cast<std::size_t>(at - header.begin()));
+        };
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            const fs::path file = dir.path() / ("by-hand-" + std::to_string(r) + ".tv5d");
+            fs::copy_file(dir.path() / grid.example, file);
+            grid.byHand(tables, file, {Number(rows[r][1]), Number(rows[r][2])});
+            ASSERT_EQ(torven::test::RunRunner(torven::test::kRunner, Quoted(file), dir.path() / "run.txt"), 0)
+                << ReadText(dir.path() / "run.txt");
+            const auto report = torven::run::ScanReportFile(fs::path(file).replace_extension(".tv5o"));
+            const auto plot = torven::cli::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
+            EXPECT_EQ(field(rows[r], "status"), "ok");
+            for (int c = 0; c < grid.cases; ++c) {
+                const std::string prefix = grid.caseWord + std::to_string(c + 1) + ".";
+                const auto& extremes = *plot.blocks.at(c);
+                const auto& results = *report.cases.at(c).results;
+                EXPECT_EQ(Number(field(rows[r], prefix + "iterations")), results.iteration) << prefix;
+                EXPECT_EQ(Number(field(rows[r], prefix + "max_deflection")), static_cast<double>(extremes.deflection.value));
+                EXPECT_EQ(Number(field(rows[r], prefix + "max_moment")), static_cast<double>(extremes.moment.value));
+                EXPECT_EQ(Number(field(rows[r], prefix + "max_shear")), static_cast<double>(extremes.shear.value));
+                if (!results.tiebacks.empty()) {
+                    EXPECT_EQ(Number(field(rows[r], prefix + "tieback_force[1]")), results.tiebacks.at(0).perTieback.value);
+                }
+            }
+        }
+        // The changes reached the engine: the last stage or case differs between the first and last rows.
+        const std::string last = grid.caseWord + std::to_string(grid.cases) + ".max_moment";
+        EXPECT_NE(field(rows[1], last), field(rows[4], last));
+    }
 }
 
 constexpr const char* kMonteCarlo = R"({"project": "wall.tv5d", "method": "monte-carlo", "runs": 24, "seed": 7,

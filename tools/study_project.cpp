@@ -1,0 +1,130 @@
+#include "tools/study_project.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "frontend/data/project/FileLayout.h"
+#include "frontend/data/project/InputFileWriter.h"
+#include "frontend/data/project/ProjectFiles.h"
+#include "frontend/data/project/ProjectTables.h"
+#include "frontend/data/project/ReadProblem.h"
+#include "frontend/data/project/StageOperations.h"
+#include "frontend/main/RunChecks.h"
+#include "frontend/study/StudyError.h"
+#include "frontend/tables/TGridTable.h"
+
+namespace torven::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+using study::ProjectParameter;
+using study::StudyError;
+
+fs::path MakePrivateFolder() {
+    std::string pattern = (fs::temp_directory_path() / "torven-study-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw StudyError("cannot make a private folder in " + fs::temp_directory_path().string());
+    return pattern;
+}
+
+int TiebacksOf(const data::TProgramData& project) {
+    return project.UseTiebacks ? project.Table(data::tbl::kTiebacks).RowCount() : 0;
+}
+
+}  // namespace
+
+std::string StagePrefix(int stage) { return "stage[" + std::to_string(stage) + "]."; }
+
+StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
+    data::ProjectCallbacks callbacks;
+    callbacks.inform = [this](const std::string& message) { messages_.push_back(message); };
+    project_ = data::TProgramData::CreateFromFile(tables, file, data::VariantForFile(file), callbacks);
+    if (!messages_.empty()) throw StudyError(file.string() + ": " + messages_.front());
+    if (!Staged()) {
+        catalog_ = std::make_unique<study::ParameterCatalog>(*project_);
+        tiebacks_ = TiebacksOf(*project_);
+        return;
+    }
+    privateFolder_ = MakePrivateFolder();
+    const fs::path copy = privateFolder_ / file.filename();
+    fs::copy_file(file, copy);
+    data::OpenedProject opened = data::OpenProject(tables, copy, data::VariantForFile(file), callbacks);
+    if (opened.problem) throw StudyError(file.string() + ": " + data::ReadProblemText(*opened.problem));
+    project_ = std::move(opened.project);
+    std::vector<ProjectParameter> parameters;
+    for (int stage = 1; stage <= project_->NumStages; ++stage) {
+        LoadStage(stage);
+        tiebacks_ = std::max(tiebacks_, TiebacksOf(*project_));
+        const study::ParameterCatalog stageCatalog(*project_);
+        for (ProjectParameter parameter : stageCatalog.Parameters()) {
+            // Reading a stage may rebuild its tables' rows, so a stage's
+            // items are found afresh each time that stage is read.
+            parameter.get = [this, stage, name = parameter.name] {
+                LoadStage(stage);
+                return study::ParameterCatalog(*project_).Find(name).get();
+            };
+            parameter.set = nullptr;   // set through the stage's own catalog, in DataFileText
+            parameter.name = StagePrefix(stage) + parameter.name;
+            parameters.push_back(std::move(parameter));
+        }
+    }
+    catalog_ = std::make_unique<study::ParameterCatalog>(std::move(parameters));
+}
+
+StudyProject::~StudyProject() {
+    if (privateFolder_.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(privateFolder_, ignored);
+}
+
+int StudyProject::CaseCount() const {
+    if (Staged()) return project_->NumStages;
+    return project_->LongTerm ? 2 : 1;
+}
+
+void StudyProject::LoadStage(int stage) {
+    project_->CurrentStage = stage;
+    if (const auto problem = data::LoadCurrentStage(*project_)) {
+        throw StudyError("stage " + std::to_string(stage) + ": " + data::ReadProblemText(*problem));
+    }
+}
+
+std::string StudyProject::DataFileText(const std::vector<const ProjectParameter*>& parameters,
+                                       const std::vector<double>& values, const std::vector<double>& baseValues,
+                                       std::string& refusal) {
+    std::string text;
+    try {
+        if (!Staged()) {
+            for (std::size_t p = 0; p < parameters.size(); ++p) parameters[p]->set(values[p]);
+            if (const auto problem = frame::CheckRunData(*project_)) refusal = *problem;
+            text = data::InputFileText(*project_);
+        } else {
+            // Each stage is read afresh from its stage file, so no stage keeps
+            // another analysis's values.
+            for (int stage = 1; stage <= project_->NumStages && refusal.empty(); ++stage) {
+                LoadStage(stage);
+                const study::ParameterCatalog stageCatalog(*project_);
+                const std::string prefix = StagePrefix(stage);
+                for (std::size_t p = 0; p < parameters.size(); ++p) {
+                    const std::string& name = parameters[p]->name;
+                    if (name.rfind(prefix, 0) == 0) stageCatalog.Find(name.substr(prefix.size())).set(values[p]);
+                }
+                if (const auto problem = frame::CheckRunData(*project_)) {
+                    refusal = "stage " + std::to_string(stage) + ": " + *problem;
+                }
+                text += data::StageFileText(*project_);
+            }
+        }
+    } catch (const std::exception& error) {
+        refusal = error.what();
+    }
+    if (!Staged()) {
+        for (std::size_t p = 0; p < parameters.size(); ++p) parameters[p]->set(baseValues[p]);
+    }
+    for (char& c : refusal) c = c == '\n' ? ' ' : c;
+    return text;
+}
+
+}  // namespace torven::cli

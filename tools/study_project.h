@@ -1,0 +1,51 @@
+#pragma once
+// The project a study lists and varies. A staged project is opened from a
+// private copy, so its stage files are cut beside that copy and never beside
+// the user's data file; its parameters are named per stage (stage[2].wall.free_height).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/data/project/TProgramData.h"
+#include "frontend/study/ParameterCatalog.h"
+#include "frontend/tables/TableSet.h"
+
+namespace torven::cli {
+
+class StudyProject {
+public:
+    // The reader's messages become a StudyError.
+    StudyProject(tables::TableSet& tables, const std::filesystem::path& file);
+    ~StudyProject();
+    StudyProject(const StudyProject&) = delete;
+    StudyProject& operator=(const StudyProject&) = delete;
+
+    data::TProgramData& Project() { return *project_; }
+    const data::TProgramData& Project() const { return *project_; }
+    const study::ParameterCatalog& Catalog() const { return *catalog_; }
+    bool Staged() const { return project_->NumStages > 1; }
+    // Stages of a staged project, else the short- and long-term cases.
+    int CaseCount() const;
+    // The most tiebacks any stage holds.
+    int TiebackCount() const { return tiebacks_; }
+
+    // The data file text with parameters[p] set to values[p], or why the
+    // project refuses them; the project keeps its own values.
+    std::string DataFileText(const std::vector<const study::ProjectParameter*>& parameters,
+                             const std::vector<double>& values, const std::vector<double>& baseValues, std::string& refusal);
+
+private:
+    void LoadStage(int stage);
+
+    std::vector<std::string> messages_;      // the reader's, told while opening
+    std::filesystem::path privateFolder_;   // empty unless staged
+    std::unique_ptr<data::TProgramData> project_;
+    std::unique_ptr<study::ParameterCatalog> catalog_;
+    int tiebacks_ = 0;
+};
+
+// "stage[2]." for a stage's parameter names.
+std::string StagePrefix(int stage);
+
+}  // namespace torven::cli
