@@ -1,5 +1,5 @@
-// 100 analyses through the command-line runner, one at a time against two at
-// once (each in its own process). The wall clock is what a user waits.
+// 100 analyses through the command-line runner, with one worker process
+// against two. The wall clock is what a user waits.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>

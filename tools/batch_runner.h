@@ -1,7 +1,8 @@
 #pragma once
-// Analyses of several data files, each in a process of its own: the engine
-// works in the process's current directory and keeps module state, so runs
-// side by side need separate processes.
+// Analyses of several data files in worker processes, each running analysis
+// after analysis: the engine works in the process's current directory, so
+// runs side by side need separate processes, and a worker that crashes costs
+// only the analysis it was running (a new worker takes the rest).
 #include <filesystem>
 #include <ostream>
 #include <string>

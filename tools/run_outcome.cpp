@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace torven::cli {
 
@@ -43,10 +44,11 @@ int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::Repo
     return anyProblem ? kExitAnalysisProblem : kExitOk;
 }
 
-FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
-                        const run::RunOptions& options) {
+namespace {
+
+FileOutcome OutcomeOf(run::EngineRunResult result) {
     FileOutcome outcome;
-    outcome.run = run::RunEngine(dataFile, engineDirectory, options);
+    outcome.run = std::move(result);
     if (outcome.run.status == run::RunStatus::Ok) {
         try {
             outcome.report = run::ScanReportFile(outcome.run.paths.report);
@@ -57,6 +59,18 @@ FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesy
     }
     outcome.exitStatus = ExitStatusFor(outcome.run, outcome.report, outcome.plot);
     return outcome;
+}
+
+}  // namespace
+
+FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
+                        const run::RunOptions& options) {
+    return OutcomeOf(run::RunEngine(dataFile, engineDirectory, options));
+}
+
+FileOutcome AnalyseFile(const std::filesystem::path& dataFile, run::LoadedEngine& engine,
+                        const run::RunOptions& options) {
+    return OutcomeOf(run::RunEngine(dataFile, engine, options));
 }
 
 }  // namespace torven::cli

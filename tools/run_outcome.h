@@ -36,4 +36,8 @@ int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::Repo
 FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
                         const run::RunOptions& options = {});
 
+// AnalyseFile with an engine that stays loaded from one analysis to the next.
+FileOutcome AnalyseFile(const std::filesystem::path& dataFile, run::LoadedEngine& engine,
+                        const run::RunOptions& options = {});
+
 }  // namespace torven::cli

@@ -81,22 +81,27 @@ EngineRunResult FinishRun(PreparedRun run, const EngineCall& call, const RunOpti
 
 }  // namespace
 
-EngineCall CallEngine(const std::filesystem::path& engineDirectory) {
-    const auto libraryPath = std::filesystem::absolute(engineDirectory) / kEngineLibraryName;
-    TDynamicLibrary engine;
-    EngineEntry* entry = nullptr;
-    try {
-        engine.Load(libraryPath.string());
-        entry = engine.Proc<EngineEntry>(kEngineEntryName);
-    } catch (const EDLLError& error) {
-        return {RunStatus::EngineNotLoadable, error.what()};
-    }
-    if (entry == nullptr) {
-        return {RunStatus::EngineNotLoadable,
-                "The library " + libraryPath.string() + " has no entry " + kEngineEntryName};
+LoadedEngine::LoadedEngine(std::filesystem::path engineDirectory)
+    : engineDirectory_(std::move(engineDirectory)) {}
+
+EngineCall LoadedEngine::Call() {
+    if (entry_ == nullptr) {
+        const auto libraryPath = std::filesystem::absolute(engineDirectory_) / kEngineLibraryName;
+        try {
+            library_.Load(libraryPath.string());
+            entry_ = library_.Proc<EngineEntry>(kEngineEntryName);
+        } catch (const EDLLError& error) {
+            library_.Unload();
+            return {RunStatus::EngineNotLoadable, error.what()};
+        }
+        if (entry_ == nullptr) {
+            library_.Unload();
+            return {RunStatus::EngineNotLoadable,
+                    "The library " + libraryPath.string() + " has no entry " + kEngineEntryName};
+        }
     }
     EngineCall call;
-    call.entryResult = entry(contract::kHandshake);
+    call.entryResult = entry_(contract::kHandshake);
     if (call.entryResult != 0) {
         call.status = RunStatus::EntryRefused;
         call.message = "The engine refused the call (result " + std::to_string(call.entryResult) +
@@ -105,6 +110,10 @@ EngineCall CallEngine(const std::filesystem::path& engineDirectory) {
     }
     call.message = "The analysis ran; see the report for results or error messages.";
     return call;
+}
+
+EngineCall CallEngine(const std::filesystem::path& engineDirectory) {
+    return LoadedEngine(engineDirectory).Call();
 }
 
 EngineRunResult RunEngineWith(const std::filesystem::path& dataFile, const EngineCaller& call,
@@ -122,11 +131,17 @@ EngineRunResult RunEngineWith(const std::filesystem::path& dataFile, const Engin
 
 EngineRunResult RunEngine(const std::filesystem::path& dataFile,
                           const std::filesystem::path& engineDirectory, const RunOptions& options) {
+    LoadedEngine engine(engineDirectory);
+    return RunEngine(dataFile, engine, options);
+}
+
+EngineRunResult RunEngine(const std::filesystem::path& dataFile, LoadedEngine& engine,
+                          const RunOptions& options) {
     return RunEngineWith(
         dataFile,
-        [&engineDirectory](const std::filesystem::path& scratch) {
+        [&engine](const std::filesystem::path& scratch) {
             const ScopedCurrentDirectory inScratch(scratch);
-            return CallEngine(engineDirectory);
+            return engine.Call();
         },
         options);
 }

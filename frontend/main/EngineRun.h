@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/main/RunPaths.h"
+#include "frontend/main/TDynamicLibrary.h"
 
 namespace torven::run {
 
@@ -44,9 +45,24 @@ struct EngineCall {
     int entryResult = 0;
 };
 
+// The engine found in engineDirectory, loaded at its first call and kept
+// for every later one, for a process that runs analysis after analysis (the
+// engine keeps nothing between calls). A load that fails is tried again at
+// the next call. The engine reads the run file from, and leaves its scratch
+// files in, the process's current directory.
+class LoadedEngine {
+public:
+    explicit LoadedEngine(std::filesystem::path engineDirectory);
+
+    EngineCall Call();
+
+private:
+    std::filesystem::path engineDirectory_;
+    TDynamicLibrary library_;
+    int (*entry_)(int) = nullptr;
+};
+
 // Loads the engine found in engineDirectory, calls it once and unloads it.
-// The engine reads the run file from, and leaves its scratch files in, the
-// process's current directory.
 EngineCall CallEngine(const std::filesystem::path& engineDirectory);
 
 // How a run calls the engine: with scratch, which holds the run file, as the
@@ -70,5 +86,9 @@ EngineRunResult RunEngineWith(const std::filesystem::path& dataFile, const Engin
 // Not re-entrant: the call changes the process's current directory.
 EngineRunResult RunEngine(const std::filesystem::path& dataFile,
                           const std::filesystem::path& engineDirectory, const RunOptions& options = {});
+
+// RunEngine with an engine that stays loaded between runs.
+EngineRunResult RunEngine(const std::filesystem::path& dataFile, LoadedEngine& engine,
+                          const RunOptions& options = {});
 
 }  // namespace torven::run

@@ -1,6 +1,6 @@
 #pragma once
 // Run-time loader for the engine library: one library per object, released
-// when the object goes, so every run starts the engine from a fresh load.
+// when the object goes.
 #include <stdexcept>
 #include <string>
 

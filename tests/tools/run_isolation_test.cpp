@@ -89,6 +89,31 @@ TEST(RunIsolation, TwoDataFilesInOneDirectoryAtTheSameTimeGetTheirSoloResults) {
     EXPECT_EQ(left.size(), 9u) << "only the data files, their outputs and out.txt";
 }
 
+TEST(RunIsolation, AnalysesOneAfterAnotherInOneWorkerGetTheirSoloResults) {
+    // With -j 1 one worker loads the engine once and runs every file; an
+    // engine that kept anything from one call to the next would show here.
+    TempDir dir;
+    std::vector<fs::path> files;
+    for (const char* example : {kFirst, kSecond, "anchored-wall.tv5d", "cantilever-sand-over-clay.tv5d"}) {
+        files.push_back(dir.path() / example);
+        fs::copy_file(kExamples / example, files.back());
+    }
+    files.push_back(dir.path() / (std::string("again-") + kFirst));
+    fs::copy_file(kExamples / kFirst, files.back());
+    const fs::path out = dir.path() / "out.txt";
+    std::vector<Results> solo;
+    std::string all;
+    for (const fs::path& file : files) {
+        ASSERT_EQ(RunRunner(kRunner, Quoted(file), out), 0) << ReadText(out);
+        solo.push_back(ResultsOf(file));
+        all += " " + Quoted(file);
+    }
+    ASSERT_EQ(RunRunner(kRunner, "-j 1" + all, out), 0) << ReadText(out);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_TRUE(ResultsOf(files[i]) == solo[i]) << files[i];
+    }
+}
+
 TEST(RunIsolation, LinksNamedLikeEveryScratchAndOutputFileChangeNothingOutside) {
     TempDir dir;
     TempDir outside;

@@ -157,4 +157,26 @@ TEST_F(RunnerWithFakeEngine, AnalysisThatCrashesIsReportedAndTheOthersGoOn) {
     EXPECT_TRUE(fs::exists(data.path() / "fine.tv5o"));
 }
 
+TEST_F(RunnerWithFakeEngine, CrashCostsOnlyItsAnalysisAndANewWorkerRunsTheRest) {
+    const auto chatty = data.Write("chatty.tv5d", "chatty\n");
+    const auto crash = data.Write("crash.tv5d", "crash\n");
+    const auto fine = data.Write("fine.tv5d", "title\n");
+    const auto last = data.Write("last.tv5d", "title\n");
+    for (const std::string jobs : {"-j 1 ", "-j 2 "}) {
+        SCOPED_TRACE(jobs);
+        fs::remove(data.path() / "fine.tv5o");
+        fs::remove(data.path() / "last.tv5o");
+        EXPECT_EQ(Run(jobs + Quoted(chatty) + " " + Quoted(crash) + " " + Quoted(fine) + " " + Quoted(last)), 3);
+        const std::string out = Output();
+        const auto crashBlock = out.find("== " + crash.string() + "\n  the analysis ended abnormally: signal 6");
+        const auto fineBlock = out.find("== " + fine.string() + "\n");
+        EXPECT_NE(crashBlock, std::string::npos) << out;
+        EXPECT_LT(crashBlock, fineBlock) << out;
+        // The crashed analysis shows its own console text, not the one before it in that worker.
+        EXPECT_EQ(out.find("engine>", crashBlock), std::string::npos) << out;
+        EXPECT_TRUE(fs::exists(data.path() / "fine.tv5o"));
+        EXPECT_TRUE(fs::exists(data.path() / "last.tv5o"));
+    }
+}
+
 }  // namespace
