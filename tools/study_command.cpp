@@ -13,7 +13,10 @@
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/InputFile.h"
 #include "frontend/data/project/TextFile.h"
+#include "frontend/results/workbook/PlotWorkbook.h"
+#include "frontend/results/workbook/TableWorkbook.h"
 #include "frontend/study/NumberText.h"
+#include "frontend/study/ResultRow.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudySummary.h"
 #include "frontend/tables/MainTables.h"
@@ -165,6 +168,19 @@ private:
 };
 
 // results.csv, summary.json and the pictures once every chunk is complete.
+// results.csv as the sheet "Results" of results.xlsx.
+void WriteResultsWorkbook(const fs::path& folder) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : data::SplitLines(data::ReadFileText(folder / "results.csv"))) {
+        if (!line.empty()) rows.push_back(study::SplitCsvLine(line));
+    }
+    try {
+        results::WriteTableWorkbook(folder / "results.xlsx", "Results", rows);
+    } catch (const results::WorkbookError& error) {
+        throw StudyError("cannot write " + (folder / "results.xlsx").string() + ": " + error.what());
+    }
+}
+
 int Finish(const StudySession& session, const fs::path& folder, std::size_t chunkSize, const PictureWriter& pictures,
            std::ostream& out, std::ostream& err) {
     if (!MergeChunks(session, folder, chunkSize)) {
@@ -176,9 +192,11 @@ int Finish(const StudySession& session, const fs::path& folder, std::size_t chun
         std::ifstream again(folder / "results.csv");
         if (!pictures(session.Study(), again, session.UnitSystem(), folder, err)) return kExitFileProblem;
     }
+    if (session.Study().workbook) WriteResultsWorkbook(folder);
     const std::size_t runs = session.Plan().RunCount();
     out << "study of " << runs << (runs == 1 ? " analysis" : " analyses") << " written to "
-        << (folder / "results.csv").string() << ", summary.json" << (pictures ? " and pictures/" : "") << "\n";
+        << (folder / "results.csv").string() << ", summary.json" << (session.Study().workbook ? ", results.xlsx" : "")
+        << (pictures ? " and pictures/" : "") << "\n";
     return Worst(folder / "results.csv");
 }
 

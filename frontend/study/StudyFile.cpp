@@ -311,7 +311,7 @@ StudyDefinition ParseStudy(std::string_view text, const std::filesystem::path& f
     }
     CheckKeys(context, document, "",
               Strings({"project", "method", "runs", "seed", "parameters", "cases", "outputs", "limits",
-                       "out_of_range", "comment"}));
+                       "out_of_range", "workbook", "comment"}));
     StudyDefinition study;
     study.file = file;
     if (!document.contains("project") || !document.at("project").is_string()) {
@@ -341,6 +341,10 @@ StudyDefinition ParseStudy(std::string_view text, const std::filesystem::path& f
     }
     if (study.method == Method::Cases) ReadCases(context, document, study);
     ReadOutputs(context, document, study);
+    if (document.contains("workbook")) {
+        if (!document.at("workbook").is_boolean()) context.Fail("workbook", "true or false is needed here");
+        study.workbook = document.at("workbook").get<bool>();
+    }
     study.canonicalText = document.dump();
     return study;
 }

@@ -42,6 +42,7 @@ struct StudyDefinition {
     std::vector<std::vector<ValueSpec>> cases;   // one row of values per case, in parameter order
     std::vector<std::string> outputs;            // for the summary; every output when empty
     std::vector<std::pair<std::string, double>> limits;
+    bool workbook = false;           // results.xlsx beside results.csv
     std::string canonicalText;       // the file's content, written back in a fixed form
 };
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "frontend/data/project/PrivateFolder.h"
 #include "frontend/data/project/TextFile.h"
+#include "frontend/results/workbook/WorkbookFile.h"
 
 namespace torven::results {
 
@@ -18,41 +18,6 @@ const char* const kHeaders[] = {
     "  Sheet Name  ",
     "  Chart Name  ",
     "          Status          ",
-};
-
-void Check(lxw_error error, const std::string& what) {
-    if (error != LXW_NO_ERROR) throw WorkbookError(what + ": " + lxw_strerror(error));
-}
-
-template <typename T>
-T* Made(T* object, const std::string& what) {
-    if (!object) throw WorkbookError(what);
-    return object;
-}
-
-// Owns the open workbook so that an error on the way still frees it.
-class OpenWorkbook {
-public:
-    explicit OpenWorkbook(const std::string& path) {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_FALSE;
-        workbook_ = Made(workbook_new_opt(path.c_str(), &options), "The workbook cannot be created");
-    }
-    ~OpenWorkbook() {
-        // Closing writes the file; after an error its folder is removed anyway.
-        if (workbook_) workbook_close(workbook_);
-    }
-    OpenWorkbook(const OpenWorkbook&) = delete;
-    OpenWorkbook& operator=(const OpenWorkbook&) = delete;
-
-    lxw_workbook* get() const { return workbook_; }
-    void Close() {
-        lxw_workbook* workbook = std::exchange(workbook_, nullptr);
-        Check(workbook_close(workbook), "The workbook cannot be written");
-    }
-
-private:
-    lxw_workbook* workbook_ = nullptr;
 };
 
 std::string Numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
@@ -137,11 +102,8 @@ lxw_chart* MakeChart(lxw_workbook* book, const WorkbookGraph& graph, const std::
 
 void WriteWorkbook(const std::filesystem::path& target, const std::vector<WorkbookGraph>& graphs) {
     try {
-        // Made where nobody can plant a link, then put in place by the one
-        // writer of outputs: whole or not at all, never through a link.
-        const data::PrivateFolder scratch("torven-workbook", "the workbook");
-        const std::filesystem::path temp = scratch.path() / target.filename();
-        OpenWorkbook book(temp.string());
+        WorkbookFile file(target);
+        OpenWorkbook& book = file.Book();
         lxw_worksheet* legend = Made(workbook_add_worksheet(book.get(), "Legend"), "The Legend sheet cannot be added");
         WriteLegendSheet(book.get(), legend, graphs);
         for (size_t g = 0; g < graphs.size(); ++g) {
@@ -154,8 +116,7 @@ void WriteWorkbook(const std::filesystem::path& target, const std::vector<Workbo
             lxw_chartsheet* chartSheet = Made(workbook_add_chartsheet(book.get(), plot.c_str()), "Chart " + plot);
             Check(chartsheet_set_chart(chartSheet, MakeChart(book.get(), graphs[g], page)), "Chart " + plot);
         }
-        book.Close();
-        data::SaveOutputFile(target, data::ReadFileText(temp));
+        file.Place();
     } catch (const data::FileError& error) {
         throw WorkbookError(error.what());
     }

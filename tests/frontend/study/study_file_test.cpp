@@ -54,6 +54,8 @@ TEST(StudyFile, ProblemsAreReportedWhereTheyAre) {
          "\"resample\" needs a sampled method"},
         {R"({"project": "w.tv5d", "method": "cases", "parameters": [{"name": "a"}, {"name": "b"}], "cases": [[1, 2], [3]]})",
          "cases[2]: the row needs one value per parameter (2)"},
+        {R"({"project": "w.tv5d", "method": "grid", "workbook": "yes", "parameters": [{"name": "a", "values": [1]}]})",
+         "workbook: true or false is needed here"},
         {R"({"project": "w.tv5d", "method": "grid", "parameters": [{"name": "a", "values": [{"scale": 1, "shift": 2}]}]})",
          "give a number, {\"scale\": x} or {\"shift\": x}"},
     };
