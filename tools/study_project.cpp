@@ -1,12 +1,10 @@
 #include "tools/study_project.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <system_error>
 
 #include "frontend/data/project/FileLayout.h"
 #include "frontend/data/project/InputFileWriter.h"
+#include "frontend/data/project/PrivateFolder.h"
 #include "frontend/data/project/ProjectFiles.h"
 #include "frontend/data/project/ProjectTables.h"
 #include "frontend/data/project/ReadProblem.h"
@@ -22,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using study::ProjectParameter;
 using study::StudyError;
-
-fs::path MakePrivateFolder() {
-    std::string pattern = (fs::temp_directory_path() / "torven-study-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw StudyError("cannot make a private folder in " + fs::temp_directory_path().string());
-    return pattern;
-}
 
 int TiebacksOf(const data::TProgramData& project) {
     return project.UseTiebacks ? project.Table(data::tbl::kTiebacks).RowCount() : 0;
@@ -47,8 +39,8 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
         tiebacks_ = TiebacksOf(*project_);
         return;
     }
-    privateFolder_ = MakePrivateFolder();
-    const fs::path copy = privateFolder_ / file.filename();
+    privateFolder_ = std::make_unique<data::PrivateFolder>("torven-study", "the stage files");
+    const fs::path copy = privateFolder_->path() / file.filename();
     fs::copy_file(file, copy);
     data::OpenedProject opened = data::OpenProject(tables, copy, data::VariantForFile(file), callbacks);
     if (opened.problem) throw StudyError(file.string() + ": " + data::ReadProblemText(*opened.problem));
@@ -73,11 +65,7 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
     catalog_ = std::make_unique<study::ParameterCatalog>(std::move(parameters));
 }
 
-StudyProject::~StudyProject() {
-    if (privateFolder_.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(privateFolder_, ignored);
-}
+StudyProject::~StudyProject() = default;
 
 int StudyProject::CaseCount() const {
     if (Staged()) return project_->NumStages;

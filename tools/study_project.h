@@ -11,6 +11,10 @@
 #include "frontend/study/ParameterCatalog.h"
 #include "frontend/tables/TableSet.h"
 
+namespace torven::data {
+class PrivateFolder;
+}
+
 namespace torven::cli {
 
 class StudyProject {
@@ -39,7 +43,7 @@ private:
     void LoadStage(int stage);
 
     std::vector<std::string> messages_;      // the reader's, told while opening
-    std::filesystem::path privateFolder_;   // empty unless staged
+    std::unique_ptr<data::PrivateFolder> privateFolder_;   // staged projects only
     std::unique_ptr<data::TProgramData> project_;
     std::unique_ptr<study::ParameterCatalog> catalog_;
     int tiebacks_ = 0;
