@@ -143,6 +143,7 @@ void TTableOptionDialog::OptionClicked(bool on) {
     button_->setEnabled(on);
     // The rows stay; only the editor goes.
     if (!on) Project().Table(layout_.table).CloseEditor();
+    emit projectEdited();
 }
 
 TDlgSpring::TDlgSpring(DialogContext context, QWidget* parent)

@@ -88,8 +88,10 @@ bool TInputDialog::FocusedFieldValid() {
 bool TInputDialog::CommitEdits() {
     if (!loaded_) return true;
     if (!FocusedFieldValid()) return false;
+    const bool typed = !edited_.empty();
     Store();
     edited_.clear();
+    if (typed) emit projectEdited();
     return true;
 }
 

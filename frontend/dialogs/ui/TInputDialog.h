@@ -55,6 +55,11 @@ public slots:
     // typing that could not be stored (it stays for the user to mend).
     void Refresh();
 
+signals:
+    // The dialog changed the project (typing stored, a switch flipped):
+    // windows that draw it must follow.
+    void projectEdited();
+
 protected:
     virtual void Load();
     // Stores the fields marked edited.

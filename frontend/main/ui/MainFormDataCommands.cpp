@@ -44,6 +44,7 @@ void TMainForm::ShowDialog(const QString& key) {
             auto* dialog = new Dialog(std::move(context));
             connect(this, &TMainForm::unitsChanged, dialog, &TInputDialog::Reload);
             connect(this, &TMainForm::projectChanged, dialog, &TInputDialog::Refresh);
+            connect(dialog, &TInputDialog::projectEdited, this, &TMainForm::projectChanged);
             return dialog;
         });
     });

@@ -55,8 +55,11 @@ results::ui::TDlgBlock* OpenView3D(const TMainForm& form) {
 
 void TMainForm::CompViewGeometryClick() {
     ShowChild(kSideView, [this] {
-        return new results::ui::TDlgSideView(
+        auto* view = new results::ui::TDlgSideView(
             [this] { return results::BuildSideView(Project(), ResultGraphs().MaxEarthPressureRows); });
+        // Drawn from the project at each paint: a repaint is all an edit needs.
+        connect(this, &TMainForm::projectChanged, view->Canvas(), qOverload<>(&QWidget::update));
+        return view;
     });
 }
 
@@ -67,9 +70,11 @@ void TMainForm::View3DClick() {
             {[this]() -> const data::TProgramData& { return Project(); },
              [this]() -> const results::TGraphPlot& { return ResultGraphs().pltDef; }});
         connect(view, &results::ui::TDlgBlock::closed, this, [this] { Close3DView(); });
-        // The model and the deformed wall follow the stage on screen and the last run.
+        // The model and the deformed wall follow the stage on screen, the last
+        // run and every edit of the data or the options; the camera stays.
         connect(this, &TMainForm::stageChanged, view, &results::ui::TDlgBlock::FollowProject);
         connect(this, &TMainForm::resultsChanged, view, &results::ui::TDlgBlock::FollowProject);
+        connect(this, &TMainForm::projectChanged, view, &results::ui::TDlgBlock::FollowProject);
         // The entries' checks mirror the view's settings when the menu opens.
         connect(MenuNamed("Show3DView"), &QMenu::aboutToShow, view, [this, view] {
             for (const auto& [name, setting] : ShowEntries()) Action(name)->setChecked(view->Settings().*setting);

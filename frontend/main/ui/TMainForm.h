@@ -132,7 +132,8 @@ signals:
     void unitsChanged();
     // The result graphs were refilled.
     void resultsChanged();
-    // A command changed the project: open dialogs show it again.
+    // A command or an input dialog changed the project: open dialogs and
+    // views show it again.
     void projectChanged();
     // Another stage became current, or the stage count changed.
     void stageChanged();

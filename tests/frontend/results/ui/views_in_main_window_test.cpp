@@ -11,13 +11,17 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "frontend/data/project/ProjectTables.h"
 #include "frontend/data/project/TProgramData.h"
+#include "frontend/dialogs/ui/InputDialogs.h"
 #include "frontend/main/ui/main_form_fixture.h"
 #include "frontend/results/SceneDeflections.h"
 #include "frontend/results/ui/DeformedShapeDialog.h"
 #include "frontend/results/ui/SideViewWindow.h"
 #include "frontend/results/ui/View3DCanvas.h"
 #include "frontend/results/ui/View3DWindow.h"
+#include "frontend/tables/TGridTable.h"
+#include "frontend/tables/ui/TDataEdit.h"
 
 using torven::results::DeflectionLine;
 using torven::results::ToolMode;
@@ -52,6 +56,44 @@ class ViewsInMainWindowTest : public QObject {
     static QImage Frame(TDlgBlock& view) {
         QTest::qWait(20);
         return view.Canvas()->grabFramebuffer();
+    }
+
+    // Where the user's keys go.
+    static QWidget* KeyTarget(QWidget& form) {
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+    }
+
+    // Alt and the menu's letter, then the entry's letter.
+    static bool MenuKeys(torven::ui::TMainForm& form, Qt::Key menu, Qt::Key entry) {
+        QTest::keyClick(KeyTarget(form), menu, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr) return false;
+        QTest::keyClick(popup, entry);
+        QTest::qWait(20);
+        if (QApplication::activeWindow() == nullptr) QApplication::setActiveWindow(&form);
+        return true;
+    }
+
+    // Clicks a field and replaces its text, as a person retypes a value.
+    static void Retype(QWidget& field, const QString& text) {
+        QTest::mouseClick(&field, Qt::LeftButton);
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, text);
+    }
+
+    // Counts the paintings of a widget.
+    struct PaintCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    };
+
+    // The camera the user set: turned, panned and zoomed.
+    static auto Camera(TDlgBlock& view) {
+        const auto& pose = view.Canvas()->Navigation().pose;
+        return std::tuple(pose.zoom, view.Canvas()->LastModelView());
     }
 
 private slots:
@@ -97,6 +139,77 @@ private slots:
         QCOMPARE(view->ShownDeflections(), DeflectionLine(pltDef, 1));
         QVERIFY(view->ShownDeflections() != DeflectionLine(pltDef, 0));
         QCOMPARE(dialog->findChild<QLabel*>("LabelShownCase")->text(), QString("Results: Long-Term"));
+    }
+
+    // A value typed into Wall Properties and an option switched by the menu
+    // keys are drawn at once, without a Show toggle, under the camera the
+    // user set; the side view follows too.
+    void TheOpenViewsFollowEditsAndOptions() {
+        torven::test::MainFormFixture f;
+        const QString data = f.CopyExample("anchored-wall-soft-clay.tv5d", "wall.tv5d");
+        f.Open(data);
+        // A lateral load at node 1, off until the option is switched on.
+        torven::tables::TGridTable& loads = f.form->Project().Table(torven::data::tbl::kConcentratedLoads);
+        loads.SetRowCount(1);
+        const std::vector<long double> load{1, 1, 1, 50, 0, 0};
+        for (int column = 0; column < static_cast<int>(load.size()); ++column) {
+            if (loads.Column(column).Key() == torven::tables::ColumnKey::Float) {
+                loads.Cell(column, 0).SetFloat(load[column]);
+            } else {
+                loads.Cell(column, 0).SetInt(static_cast<int>(load[column]));
+            }
+        }
+        f.form->Project().UseConcLoads = false;
+        f.form->resize(1280, 800);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QApplication::setActiveWindow(f.form.get());
+        f.form->Action("tbSoilProfile")->trigger();
+        f.form->Action("tb3DView")->trigger();
+        TDlgBlock* view = View3D(*f.form);
+        QVERIFY(view != nullptr);
+        QTest::qWait(50);  // the first frame sets the first view
+        f.form->Action("tbZoomOut")->trigger();
+        const QImage first = Frame(*view);
+        const auto camera = Camera(*view);
+
+        // Without a window manager the main window is made active by hand.
+        QApplication::setActiveWindow(f.form.get());
+        f.form->Action("DataWallProp")->trigger();
+        auto* wall = qobject_cast<torven::ui::TDlgProp*>(f.form->FindChild("DlgProp")->widget());
+        QVERIFY(wall != nullptr);
+        torven::ui::TDataEdit* freeHeight = wall->Field("DeFH");
+        const QString typedBefore = freeHeight->text();
+        const long double before = f.form->Project().FreeHeight;
+        Retype(*freeHeight, QString::number(freeHeight->text().toDouble() + 5));
+        // The user turns to the 3-D view; the typing is stored, and the side
+        // view, left where it was, is painted again.
+        PaintCounter sidePaints;
+        f.form->FindChild("SideView")->widget()->findChild<QWidget*>("SideViewCanvas")->installEventFilter(&sidePaints);
+        f.form->MdiArea()->setActiveSubWindow(f.form->FindChild("View3D"));
+        QTRY_VERIFY(f.form->Project().FreeHeight != before);
+        const QImage higher = Frame(*view);
+        QVERIFY(higher != first);
+        QCOMPARE(Camera(*view), camera);
+        QTRY_VERIFY(sidePaints.count > 0);
+        sidePaints.count = 0;
+
+        // Options > Apply Concentrated Loads by its keys: on, then off again.
+        QVERIFY(MenuKeys(*f.form, Qt::Key_O, Qt::Key_C));
+        QVERIFY(f.form->Project().UseConcLoads);
+        QVERIFY(Frame(*view) != higher);
+        QTRY_VERIFY(sidePaints.count > 0);
+        QVERIFY(MenuKeys(*f.form, Qt::Key_O, Qt::Key_C));
+        QCOMPARE(Frame(*view), higher);
+        QCOMPARE(Camera(*view), camera);
+
+        // The old height typed back: the first picture again.
+        f.form->MdiArea()->setActiveSubWindow(f.form->FindChild("DlgProp"));
+        Retype(*freeHeight, typedBefore);
+        f.form->MdiArea()->setActiveSubWindow(f.form->FindChild("View3D"));
+        QTRY_COMPARE(f.form->Project().FreeHeight, before);
+        QCOMPARE(Frame(*view), first);
+        QCOMPARE(Camera(*view), camera);
     }
 
     void TheViewsFollowTheirCommands() {
