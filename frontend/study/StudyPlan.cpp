@@ -16,10 +16,10 @@ constexpr std::uint64_t kMostAttempts = 1000;
 }  // namespace
 
 StudyPlan::StudyPlan(const StudyDefinition& study, const ParameterCatalog& catalog) : study_(study) {
-    for (const ParameterSpec& spec : study.parameters) {
-        const ProjectParameter& parameter = catalog.Find(spec.name);
+    for (const ParameterSpec& given : study.parameters) {
+        const ProjectParameter& parameter = catalog.Find(given.name);
         if (std::find(parameters_.begin(), parameters_.end(), &parameter) != parameters_.end()) {
-            throw StudyError(study.file.string() + ": parameter " + spec.name + " is named twice");
+            throw StudyError(study.file.string() + ": parameter " + given.name + " is named twice");
         }
         parameters_.push_back(&parameter);
         base_.push_back(parameter.get());
@@ -27,7 +27,7 @@ StudyPlan::StudyPlan(const StudyDefinition& study, const ParameterCatalog& catal
     switch (study.method) {
     case Method::Grid:
         runs_ = 1;
-        for (const ParameterSpec& spec : study.parameters) runs_ *= spec.values.size();
+        for (const ParameterSpec& given : study.parameters) runs_ *= given.values.size();
         break;
     case Method::OneAtATime:
         runs_ = 1 + 2 * study.parameters.size();
@@ -48,30 +48,30 @@ StudyPlan::StudyPlan(const StudyDefinition& study, const ParameterCatalog& catal
 }
 
 double StudyPlan::Sampled(std::size_t run, std::size_t parameter) const {
-    const ParameterSpec& spec = study_.parameters[parameter];
+    const ParameterSpec& given = study_.parameters[parameter];
     for (std::uint64_t attempt = 0;; ++attempt) {
         const double value = Raw(run, parameter, attempt);
         if (study_.outOfRange != OutOfRange::Resample || !RangeProblem(*parameters_[parameter], value)) return value;
         if (attempt + 1 == kMostAttempts) {
             throw StudyError("run " + std::to_string(run) + ": " + std::to_string(kMostAttempts) + " samples of " +
-                             spec.name + " in a row fell outside its range; resampling gives up");
+                             given.name + " in a row fell outside its range; resampling gives up");
         }
     }
 }
 
 double StudyPlan::Raw(std::size_t run, std::size_t parameter, std::uint64_t attempt) const {
-    const ParameterSpec& spec = study_.parameters[parameter];
+    const ParameterSpec& given = study_.parameters[parameter];
     const double base = base_[parameter];
     switch (study_.method) {
     case Method::Grid: {
         // Mixed radix of the run's position, the last parameter fastest.
         std::size_t position = run - 1;
         for (std::size_t p = study_.parameters.size(); p-- > parameter + 1;) position /= study_.parameters[p].values.size();
-        return spec.values[position % spec.values.size()].Resolve(base);
+        return given.values[position % given.values.size()].Resolve(base);
     }
     case Method::OneAtATime:
-        if (run == LowRunOf(parameter)) return spec.values.front().Resolve(base);
-        if (run == HighRunOf(parameter)) return spec.values.back().Resolve(base);
+        if (run == LowRunOf(parameter)) return given.values.front().Resolve(base);
+        if (run == HighRunOf(parameter)) return given.values.back().Resolve(base);
         return base;
     case Method::Cases:
         return study_.cases[run - 1][parameter].Resolve(base);
@@ -79,7 +79,7 @@ double StudyPlan::Raw(std::size_t run, std::size_t parameter, std::uint64_t atte
     case Method::LatinHypercube: {
         double u = UniformSample(study_.seed, run, parameter, attempt);
         if (study_.method == Method::LatinHypercube) u = (strata_[parameter][run - 1] + u) / static_cast<double>(runs_);
-        return ValueSpec{spec.sampleIs, Quantile(*spec.distribution, u)}.Resolve(base);
+        return ValueSpec{given.sampleIs, Quantile(*given.distribution, u)}.Resolve(base);
     }
     }
     return base;
