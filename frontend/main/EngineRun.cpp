@@ -19,10 +19,11 @@ namespace {
 
 using EngineEntry = int(int);
 
-EngineRunResult Fail(EngineRunResult result, RunStatus status, std::string message) {
+// Sets the failure in place: a message built from the result's own paths is
+// read before anything of the result moves.
+void Fail(EngineRunResult& result, RunStatus status, std::string message) {
     result.status = status;
     result.message = std::move(message);
-    return result;
 }
 
 // A run up to the engine call.
@@ -37,12 +38,12 @@ PreparedRun PrepareRun(const std::filesystem::path& dataFile) {
     run.result.paths = RunPathsFor(dataFile);
     // Also keeps the link of EngineFileNames clear of the engine's scratch names.
     if (const auto problem = ReservedNameProblem(run.result.paths)) {
-        run.result = Fail(std::move(run.result), RunStatus::DataFileUnreadable, *problem);
+        Fail(run.result, RunStatus::DataFileUnreadable, *problem);
         return run;
     }
     if (const std::string problem = data::InputFileProblem(run.result.paths.data); !problem.empty()) {
-        run.result = Fail(std::move(run.result), RunStatus::DataFileUnreadable,
-                          "Cannot read the data file " + run.result.paths.data.string() + ": " + problem);
+        Fail(run.result, RunStatus::DataFileUnreadable,
+             "Cannot read the data file " + run.result.paths.data.string() + ": " + problem);
         return run;
     }
     try {
@@ -51,7 +52,7 @@ PreparedRun PrepareRun(const std::filesystem::path& dataFile) {
         WriteRunFile(run.scratch->path(), run.engineNames);
     } catch (const std::exception& error) {
         run.scratch.reset();
-        run.result = Fail(std::move(run.result), RunStatus::RunFileNotWritten, error.what());
+        Fail(run.result, RunStatus::RunFileNotWritten, error.what());
     }
     return run;
 }
@@ -124,7 +125,8 @@ EngineRunResult RunEngineWith(const std::filesystem::path& dataFile, const Engin
     try {
         called = call(run.scratch->path());
     } catch (const std::filesystem::filesystem_error& error) {
-        return Fail(std::move(run.result), RunStatus::RunFileNotWritten, error.what());
+        Fail(run.result, RunStatus::RunFileNotWritten, error.what());
+        return std::move(run.result);
     }
     return FinishRun(std::move(run), called, options);
 }
