@@ -1,29 +1,12 @@
 #include "tools/run_outcome.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
 namespace torven::cli {
 
-namespace {
-
-bool CaseHasProblem(const run::CaseSummary& c) {
-    return !c.errors.empty() ||
-           (c.results && (c.results->notClosed ||
-                          std::any_of(c.results->tiebacks.begin(), c.results->tiebacks.end(), HasOverflowedValue)));
-}
-
-}  // namespace
-
-bool HasOverflowedValue(const run::TiebackForce& tieback) {
-    return !std::isfinite(tieback.depth.value) || !std::isfinite(tieback.horizontalPerStation.value) ||
-           !std::isfinite(tieback.alongAnchorPerStation.value) || !std::isfinite(tieback.perTieback.value);
-}
-
 int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report,
-                  const std::optional<PlotSummary>& plot) {
+                  const std::optional<results::PlotSummary>& plot) {
     switch (run.status) {
         case run::RunStatus::DataFileUnreadable:
         case run::RunStatus::RunFileNotWritten:
@@ -36,12 +19,8 @@ int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::Repo
         case run::RunStatus::Ok:
             break;
     }
-    if (!report || !report->endOfAnalysis || !report->errorsBeforeFirstCase.empty() ||
-        (plot && !plot->complete)) {
-        return kExitAnalysisProblem;
-    }
-    const bool anyProblem = std::any_of(report->cases.begin(), report->cases.end(), CaseHasProblem);
-    return anyProblem ? kExitAnalysisProblem : kExitOk;
+    const bool problem = !report || run::HasProblem(*report) || (plot && !plot->complete);
+    return problem ? kExitAnalysisProblem : kExitOk;
 }
 
 namespace {
@@ -55,7 +34,7 @@ FileOutcome OutcomeOf(run::EngineRunResult result) {
         } catch (const std::runtime_error& error) {
             outcome.reportProblem = error.what();
         }
-        outcome.plot = SummarisePlotFile(outcome.run.paths.plot);
+        outcome.plot = results::SummarisePlotFile(outcome.run.paths.plot);
     }
     outcome.exitStatus = ExitStatusFor(outcome.run, outcome.report, outcome.plot);
     return outcome;

@@ -6,7 +6,7 @@
 
 #include "frontend/main/EngineRun.h"
 #include "frontend/main/ReportSummary.h"
-#include "tools/plot_summary.h"
+#include "frontend/results/PlotSummary.h"
 
 namespace torven::cli {
 
@@ -21,17 +21,13 @@ struct FileOutcome {
     run::EngineRunResult run;
     std::optional<run::ReportSummary> report;   // read when the engine ran
     std::string reportProblem;                  // why report is absent after a run
-    std::optional<PlotSummary> plot;            // read when the engine ran
+    std::optional<results::PlotSummary> plot;            // read when the engine ran
     int exitStatus = kExitOk;
 };
 
-// A tieback row with a field the report could not print (asterisks, an
-// infinite or undefined force): the force is not known, which is a problem.
-bool HasOverflowedValue(const run::TiebackForce& tieback);
-
 // A plot data file that cannot be read whole is an analysis problem.
 int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report,
-                  const std::optional<PlotSummary>& plot = std::nullopt);
+                  const std::optional<results::PlotSummary>& plot = std::nullopt);
 
 FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
                         const run::RunOptions& options = {});

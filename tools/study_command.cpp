@@ -1,12 +1,13 @@
 #include "tools/study_command.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <fstream>
+#include <iomanip>
 #include <optional>
 #include <sstream>
 
@@ -18,11 +19,12 @@
 #include "frontend/study/NumberText.h"
 #include "frontend/study/ResultRow.h"
 #include "frontend/study/StudyError.h"
-#include "frontend/study/StudySummary.h"
+#include "frontend/study/StudyFolder.h"
+#include "frontend/study/StudyProject.h"
+#include "frontend/study/StudyRunner.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/StreamReadError.h"
 #include "tools/run_outcome.h"
-#include "tools/study_chunks.h"
 #include "tools/study_slurm.h"
 #include "tools/terminal_text.h"
 
@@ -32,13 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using study::StudyError;
-
-constexpr const char* kStampFile = "study-stamp.json";
-// The chunk size and the study file, for --collect.
-constexpr const char* kRunFile = "study-run.txt";
-// Files of a results folder that --force may replace; nothing else is removed.
-constexpr const char* kOwnEntries[] = {"parts", "work", "pictures", "results.csv", "summary.json", ".results.csv.writing",
-                                       "slurm", kRunFile, kStampFile};
+using study::StudySession;
 
 struct StudyArguments {
     fs::path studyFile;
@@ -100,39 +96,6 @@ StudyArguments Parse(const std::vector<std::string>& args) {
     return parsed;
 }
 
-// The study and its data file as they were when the folder was started; a
-// folder with another stamp belongs to another study.
-std::string Stamp(const StudySession& session, std::size_t chunkSize) {
-    const data::InputText project = data::ReadInputFile(session.Study().project);
-    std::uint64_t hash = 1469598103934665603ULL;   // FNV-1a
-    for (const unsigned char c : project.text) hash = (hash ^ c) * 1099511628211ULL;
-    return "{\"study\": " + session.Study().canonicalText + ", \"project_fnv1a\": \"" + std::to_string(hash) +
-           "\", \"chunk\": " + std::to_string(chunkSize) + "}\n";
-}
-
-void PrepareFolder(const StudyArguments& args, const std::string& stamp, std::size_t chunkSize, bool existed) {
-    const fs::path stampFile = args.folder / kStampFile;
-    std::error_code error;
-    if (fs::exists(stampFile, error)) {
-        const data::InputText text = data::ReadInputFile(stampFile);
-        if (text.problem.empty() && text.text == stamp) return;   // resumed
-    }
-    const bool used = existed && !fs::is_empty(args.folder, error);
-    if (used && !args.force) {
-        throw StudyError(args.folder.string() +
-                         " holds the results of another study or other files; choose another folder with --out, "
-                         "or give --force to replace its study results");
-    }
-    if (used) {
-        for (const char* entry : kOwnEntries) fs::remove_all(args.folder / entry);
-    }
-    fs::create_directories(args.folder);
-    data::SaveOutputFile(args.folder / kRunFile, std::to_string(chunkSize) + "\n" + args.studyFile.string() + "\n");
-    data::SaveOutputFile(stampFile, stamp);
-}
-
-std::size_t ChunkSizeFor(std::size_t runs) { return std::clamp<std::size_t>(runs / 64, 1, 100); }
-
 int Worst(const fs::path& results) {
     std::ifstream in(results);
     std::string line;
@@ -146,28 +109,45 @@ int Worst(const fs::path& results) {
     return kExitOk;
 }
 
-// Held while this process works in the folder: a second torven-study there
-// at the same time would run the same chunks and mix their rows.
-class FolderLock {
+// Set by Ctrl-C (and by Slurm's end of a task): no further analysis starts,
+// those under way end and keep their rows. The workers inherit the handler,
+// so the same Ctrl-C does not end them mid-analysis.
+std::atomic<bool> stopRequested{false};
+
+void RequestStop(int) { stopRequested = true; }
+
+class StopOnInterrupt {
 public:
-    explicit FolderLock(const fs::path& folder) {
-        fs::create_directories(folder);
-        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (fd_ >= 0) ::close(fd_);
-            throw StudyError("another torven-study is working in " + folder.string() +
-                             "; wait for it to end or stop it");
-        }
+    StopOnInterrupt() {
+        struct sigaction action {};
+        action.sa_handler = RequestStop;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &previousInterrupt_);
+        ::sigaction(SIGTERM, &action, &previousTerminate_);
     }
-    ~FolderLock() { ::close(fd_); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
+    ~StopOnInterrupt() {
+        ::sigaction(SIGINT, &previousInterrupt_, nullptr);
+        ::sigaction(SIGTERM, &previousTerminate_, nullptr);
+    }
+    StopOnInterrupt(const StopOnInterrupt&) = delete;
+    StopOnInterrupt& operator=(const StopOnInterrupt&) = delete;
 
 private:
-    int fd_ = -1;
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
 };
 
-// results.csv, summary.json and the pictures once every chunk is complete.
+// Count, rate and time left, on one line rewritten in place.
+void ShowProgress(std::ostream& out, const study::StudyProgress& progress) {
+    const double rate = progress.seconds > 0 ? (progress.done - progress.doneAtStart) / progress.seconds : 0;
+    out << "\r" << progress.done << "/" << progress.total << " analyses";
+    if (rate > 0) {
+        out << std::fixed << std::setprecision(1) << ", " << rate << "/s, "
+            << static_cast<long>((progress.total - progress.done) / rate) << " s left";
+    }
+    out << "   " << (progress.done == progress.total ? "\n" : "") << std::flush;
+}
+
 // results.csv as the sheet "Results" of results.xlsx.
 void WriteResultsWorkbook(const fs::path& folder) {
     std::vector<std::vector<std::string>> rows;
@@ -181,13 +161,10 @@ void WriteResultsWorkbook(const fs::path& folder) {
     }
 }
 
+// results.csv, summary.json and the pictures once every chunk is complete.
 int Finish(const StudySession& session, const fs::path& folder, std::size_t chunkSize, const PictureWriter& pictures,
            std::ostream& out, std::ostream& err) {
-    if (!MergeChunks(session, folder, chunkSize)) {
-        throw StudyError("some analyses have no results yet; run the same command again to finish the study");
-    }
-    std::ifstream results(folder / "results.csv");
-    data::SaveOutputFile(folder / "summary.json", study::SummaryText(session.Study(), results, session.UnitSystem()));
+    study::FinishStudy(session, folder, chunkSize);
     if (pictures) {
         std::ifstream again(folder / "results.csv");
         if (!pictures(session.Study(), again, session.UnitSystem(), folder, err)) return kExitFileProblem;
@@ -204,19 +181,22 @@ bool ShowsProgress() { return ::isatty(STDERR_FILENO) == 1; }
 
 int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
              std::ostream& progress, const PictureWriter& pictures) {
-    StudySession session(args.studyFile, engineDirectory);
-    const std::size_t chunkSize = args.chunk > 0 ? args.chunk : ChunkSizeFor(session.Plan().RunCount());
-    const bool existed = fs::exists(args.folder);
-    const FolderLock lock(args.folder);
-    PrepareFolder(args, Stamp(session, chunkSize), chunkSize, existed);
+    StudySession session(study::ReadStudyFile(args.studyFile), engineDirectory);
+    study::RunSettings settings;
+    settings.workers = args.jobs;
+    settings.engineDirectory = engineDirectory;
+    settings.chunkSize = args.chunk;
+    settings.chunkSize = study::ChunkSizeOf(session, settings);
+    const study::StudyFolder folder(args.folder);
+    folder.Prepare(session, settings.chunkSize, args.force);
     if (args.slurm) {
-        const SlurmRequest request{args.studyFile, args.folder, chunkSize, args.partition};
+        const SlurmRequest request{args.studyFile, args.folder, settings.chunkSize, args.partition};
         std::string job;
         try {
             job = SubmitStudy(session, request);
         } catch (const StudyError&) {
             // A folder made for this submission goes again with it.
-            if (!existed) fs::remove_all(args.folder);
+            if (folder.Made()) fs::remove_all(args.folder);
             throw;
         }
         out << "submitted the study as Slurm job " << job << "\n";
@@ -226,63 +206,55 @@ int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::o
         }
         WaitForJob(job, session, request, ShowsProgress(), progress);
     } else {
-        ChunkOptions options;
-        options.jobs = args.jobs;
-        options.chunkSize = chunkSize;
-        options.progress = ShowsProgress();
-        RunChunks(session, args.folder, engineDirectory, options, progress);
+        if (ShowsProgress()) settings.progress = [&progress](const study::StudyProgress& p) { ShowProgress(progress, p); };
+        const StopOnInterrupt interrupt;
+        settings.stop = &stopRequested;
+        // A stopped run is told by Finish: some analyses have no row yet.
+        if (study::RunAnalyses(session, args.folder, settings) == study::StudyEnd::Stopped && ShowsProgress()) {
+            progress << "\n";
+        }
     }
-    return Finish(session, args.folder, chunkSize, pictures, out, err);
-}
-
-// The chunk size and study file a folder was started with.
-std::pair<std::size_t, fs::path> RunOfFolder(const fs::path& folder) {
-    const data::InputText text = data::ReadInputFile(folder / kRunFile);
-    const std::vector<std::string> lines = data::SplitLines(text.text);
-    if (!text.problem.empty() || lines.size() < 2) {
-        throw StudyError(folder.string() + " is not the results folder of a study");
-    }
-    return {static_cast<std::size_t>(Count(lines[0], "the chunk size", 100000)), lines[1]};
+    return Finish(session, args.folder, settings.chunkSize, pictures, out, err);
 }
 
 // A submitted study's results merged, once its tasks are done.
 int Collect(const fs::path& folder, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
             const PictureWriter& pictures) {
     if (!fs::is_directory(folder)) throw StudyError(folder.string() + " is not the results folder of a study");
-    const FolderLock lock(folder);
-    const auto [chunkSize, studyFile] = RunOfFolder(folder);
-    const StudySession session(studyFile, engineDirectory);
-    const data::InputText stamp = data::ReadInputFile(folder / kStampFile);
-    if (stamp.text != Stamp(session, chunkSize)) {
-        throw StudyError(studyFile.string() + " or its data file changed since the study was started in " +
+    const study::StudyFolder held(folder);
+    const study::FolderRun run = study::RunOfFolder(folder);
+    const StudySession session(study::ReadStudyFile(run.studyFile), engineDirectory);
+    if (!study::StampMatches(folder, session, run.chunkSize)) {
+        throw StudyError(run.studyFile.string() + " or its data file changed since the study was started in " +
                          folder.string() + "; its results cannot be collected");
     }
-    return Finish(session, folder, chunkSize, pictures, out, err);
+    return Finish(session, folder, run.chunkSize, pictures, out, err);
 }
 
 // One array task of a cluster: one chunk, in processes of its own.
 int RunChunkTask(const std::vector<std::string>& args, const fs::path& engineDirectory) {
     if (args.size() != 5) throw StudyError("--run-chunk needs the study file, the folder, the chunk and its size");
-    StudySession session(args[1], engineDirectory);
-    ChunkOptions options;
-    options.chunkSize = static_cast<std::size_t>(Count(args[4], "the chunk size", 100000));
+    StudySession session(study::ReadStudyFile(args[1]), engineDirectory);
+    study::RunSettings settings;
+    settings.engineDirectory = engineDirectory;
+    settings.chunkSize = static_cast<std::size_t>(Count(args[4], "the chunk size", 100000));
     const auto chunk = data::ReadDecimal(args[3]);
     if (chunk.status != data::DecimalStatus::Ok || chunk.value < 0 || chunk.value != std::floor(chunk.value)) {
         throw StudyError("--run-chunk needs a chunk number from 0");
     }
-    options.only = static_cast<std::size_t>(chunk.value);
-    const data::InputText stamp = data::ReadInputFile(fs::path(args[2]) / kStampFile);
-    if (stamp.text != Stamp(session, options.chunkSize)) {
+    settings.onlyChunk = static_cast<std::size_t>(chunk.value);
+    if (!study::StampMatches(args[2], session, settings.chunkSize)) {
         throw StudyError("the study or its data file changed since the study was submitted");
     }
-    std::ostringstream quiet;
-    RunChunks(session, args[2], engineDirectory, options, quiet);
+    const StopOnInterrupt interrupt;
+    settings.stop = &stopRequested;
+    study::RunAnalyses(session, args[2], settings);
     return kExitOk;
 }
 
 int List(const fs::path& file, const fs::path& tablesDirectory, std::ostream& out) {
     tables::TableSet tables = tables::LoadMainTables(tablesDirectory);
-    StudyProject project(tables, file);
+    study::StudyProject project(tables, file);
     for (const study::ProjectParameter& parameter : project.Catalog().Parameters()) {
         out << parameter.name << " = " << study::NumberText(parameter.get());
         if (!parameter.unit.empty()) out << " " << parameter.unit;

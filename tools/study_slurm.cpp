@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "frontend/study/StudyError.h"
-#include "tools/study_chunks.h"
+#include "frontend/study/StudyChunks.h"
 
 extern char** environ;
 
@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using study::StudyError;
+using study::StudySession;
 
 struct ProgramResult {
     int exitStatus = -1;
@@ -81,7 +82,7 @@ std::string Trimmed(std::string text) {
 fs::path WriteJobScript(const StudySession& session, const SlurmRequest& request) {
     const fs::path slurm = request.folder / "slurm";
     fs::create_directories(slurm);
-    const std::size_t chunks = ChunkCount(session.Plan().RunCount(), request.chunkSize);
+    const std::size_t chunks = study::ChunkFiles(request.folder, session.Plan().RunCount(), request.chunkSize).Count();
     std::string script = "#!/bin/sh\n";
     script += "#SBATCH --job-name=torven-study\n";
     script += "#SBATCH --array=0-" + std::to_string(chunks - 1) + "\n";
@@ -140,10 +141,11 @@ std::string SubmitStudy(const StudySession& session, const SlurmRequest& request
 void WaitForJob(const std::string& jobId, const StudySession& session, const SlurmRequest& request, bool showProgress,
                 std::ostream& progress) {
     const std::size_t total = session.Plan().RunCount();
+    const study::ChunkFiles chunks(request.folder, total, request.chunkSize);
     for (;;) {
         const bool queued = Queued(jobId);
         if (showProgress) {
-            progress << "\r" << CompleteAnalyses(session, request.folder, request.chunkSize) << "/" << total
+            progress << "\r" << chunks.CompleteAnalyses() << "/" << total
                      << " analyses (job " << jobId << ")   " << std::flush;
         }
         if (!queued) break;

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "tools/study_session.h"
+#include "frontend/study/StudySession.h"
 
 namespace torven::cli {
 
@@ -20,12 +20,12 @@ struct SlurmRequest {
 // which it keeps in folder/slurm/job. Throws StudyError when sbatch is
 // missing or refuses the job, or when the folder's last job is still queued
 // (its tasks would meet the new ones in the same chunks).
-std::string SubmitStudy(const StudySession& session, const SlurmRequest& request);
+std::string SubmitStudy(const study::StudySession& session, const SlurmRequest& request);
 
 // Returns once the job has left the queue (squeue no longer lists it),
 // showing the analyses done on `progress` when asked. A squeue that fails
 // is asked again a few times before the job counts as gone.
-void WaitForJob(const std::string& jobId, const StudySession& session, const SlurmRequest& request, bool showProgress,
+void WaitForJob(const std::string& jobId, const study::StudySession& session, const SlurmRequest& request, bool showProgress,
                 std::ostream& progress);
 
 }  // namespace torven::cli

@@ -54,7 +54,7 @@ std::string Figure(const run::ReportValue& value, long double scale, const char*
     return Figure(value.value * scale, unit);
 }
 
-void PrintExtreme(std::ostream& out, const char* label, const StationExtreme& extreme, const char* unit,
+void PrintExtreme(std::ostream& out, const char* label, const results::StationExtreme& extreme, const char* unit,
                   long double scale, const SummaryUnits& units) {
     out << kCaseIndent << label << Figure(extreme.value * scale, unit) << " at depth "
         << Figure(extreme.depth, units.depth) << " (station " << extreme.station << ")\n";
@@ -66,7 +66,7 @@ void PrintTieback(std::ostream& out, const run::TiebackForce& tieback, const Sum
         << "): " << Figure(tieback.perTieback, units.reportForceToForce, units.force) << " per tieback, "
         << Figure(tieback.horizontalPerStation, units.reportForceToForce, units.force)
         << " horizontal per station\n";
-    if (HasOverflowedValue(tieback)) {
+    if (run::HasOverflowedValue(tieback)) {
         out << kCaseIndent << "tieback " << tieback.number
             << ": a force overflowed its report column, so it is not known; check the tieback's angle and "
                "spacing and the wall width\n";
@@ -75,7 +75,7 @@ void PrintTieback(std::ostream& out, const run::TiebackForce& tieback, const Sum
 
 // A case with an error message never reads as closed: its results may be wrong.
 void PrintResults(std::ostream& out, const run::IterationOutcome& results, bool withErrors,
-                  const std::optional<BlockExtremes>& extremes, const SummaryUnits& units) {
+                  const std::optional<results::BlockExtremes>& extremes, const SummaryUnits& units) {
     out << "iteration " << results.iteration << ", solution "
         << (results.notClosed ? "NOT closed within the tolerance"
                               : withErrors ? "closed, but see the error below" : "closed")
@@ -95,7 +95,7 @@ void PrintResults(std::ostream& out, const run::IterationOutcome& results, bool 
     for (const run::TiebackForce& tieback : results.tiebacks) PrintTieback(out, tieback, units);
 }
 
-void PrintReport(std::ostream& out, const run::ReportSummary& report, const std::optional<PlotSummary>& plot) {
+void PrintReport(std::ostream& out, const run::ReportSummary& report, const std::optional<results::PlotSummary>& plot) {
     const SummaryUnits units = UnitsFor(plot ? plot->unitCode : 0);
     out << kIndent << "cases run: " << report.cases.size() << '\n';
     for (const std::string& error : report.errorsBeforeFirstCase) {
@@ -105,7 +105,7 @@ void PrintReport(std::ostream& out, const run::ReportSummary& report, const std:
         const run::CaseSummary& c = report.cases[i];
         out << kIndent << "case " << i + 1 << ": ";
         if (c.results) {
-            std::optional<BlockExtremes> extremes;
+            std::optional<results::BlockExtremes> extremes;
             if (plot && i < plot->blocks.size()) extremes = plot->blocks[i];
             PrintResults(out, *c.results, !c.errors.empty(), extremes, units);
         } else {

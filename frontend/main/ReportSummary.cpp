@@ -1,6 +1,8 @@
 #include "frontend/main/ReportSummary.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -162,6 +164,22 @@ private:
 };
 
 }  // namespace
+
+bool HasOverflowedValue(const TiebackForce& tieback) {
+    return !std::isfinite(tieback.depth.value) || !std::isfinite(tieback.horizontalPerStation.value) ||
+           !std::isfinite(tieback.alongAnchorPerStation.value) || !std::isfinite(tieback.perTieback.value);
+}
+
+bool HasProblem(const CaseSummary& c) {
+    return !c.errors.empty() ||
+           (c.results && (c.results->notClosed ||
+                          std::any_of(c.results->tiebacks.begin(), c.results->tiebacks.end(), HasOverflowedValue)));
+}
+
+bool HasProblem(const ReportSummary& report) {
+    return !report.endOfAnalysis || !report.errorsBeforeFirstCase.empty() ||
+           std::any_of(report.cases.begin(), report.cases.end(), [](const CaseSummary& c) { return HasProblem(c); });
+}
 
 ReportSummary ScanReport(std::istream& report) {
     Scanner scanner;

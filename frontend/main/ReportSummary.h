@@ -47,6 +47,13 @@ struct ReportSummary {
     bool endOfAnalysis = false;
 };
 
+// A tieback row with a field the report could not print (asterisks, an
+// infinite or undefined force): the force is not known, which is a problem.
+bool HasOverflowedValue(const TiebackForce& tieback);
+// Errors, no END OF ANALYSIS, a case not closed or a force not known.
+bool HasProblem(const CaseSummary& summary);
+bool HasProblem(const ReportSummary& report);
+
 ReportSummary ScanReport(std::istream& report);
 // Throws std::runtime_error when the report cannot be opened.
 ReportSummary ScanReportFile(const std::filesystem::path& report);

@@ -1,4 +1,4 @@
-#include "tools/plot_summary.h"
+#include "frontend/results/PlotSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "frontend/results/PlotFileReader.h"
 
-namespace torven::cli {
+namespace torven::results {
 namespace {
 
 // One block: no earth pressure, English units, no curves, then the result
@@ -17,8 +17,8 @@ std::string Block(int blocks, const std::string& rows, int rowCount) {
 }
 
 PlotSummary Summarise(const std::string& text) {
-    results::TResultGraphs graphs;
-    EXPECT_TRUE(results::ReadPlotText(graphs, text).complete);
+    TResultGraphs graphs;
+    EXPECT_TRUE(ReadPlotText(graphs, text).complete);
     return SummarisePlot(graphs);
 }
 
@@ -70,4 +70,4 @@ TEST(PlotSummary, UnreadableFileSaysWhy) {
 }
 
 }  // namespace
-}  // namespace torven::cli
+}  // namespace torven::results

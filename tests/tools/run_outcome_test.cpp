@@ -60,7 +60,7 @@ TEST(ExitStatus, FollowsTheRunAndTheReport) {
 
 TEST(ExitStatus, APlotDataFileNotReadWholeIsAnAnalysisProblem) {
     const auto report = Report(kBanner + kClosed + kEnd);
-    PlotSummary plot;
+    results::PlotSummary plot;
     plot.complete = true;
     EXPECT_EQ(ExitStatusFor({}, report, plot), kExitOk);
     plot.complete = false;

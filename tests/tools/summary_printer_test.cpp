@@ -22,10 +22,10 @@ FileOutcome Outcome(long double deflection, const std::string& tiebackRow) {
     std::istringstream report("   A Program for the Analysis of\n     RESULTS -- ITERATION  4\n" + kTiebackTable +
                               tiebackRow + "\n\n     END OF ANALYSIS\n");
     outcome.report = run::ScanReport(report);
-    PlotSummary plot;
+    results::PlotSummary plot;
     plot.unitCode = 1;
     plot.complete = true;
-    BlockExtremes extremes;
+    results::BlockExtremes extremes;
     extremes.deflection = {deflection, 13.5L, 27};
     extremes.moment = {-1234.5L, 20, 40};
     extremes.shear = {12.25L, 10, 20};

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/data/DecimalText.h"
@@ -20,12 +21,12 @@
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/data/project/TextFile.h"
 #include "frontend/main/ReportSummary.h"
+#include "frontend/results/PlotSummary.h"
 #include "frontend/study/ResultRow.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/TGridTable.h"
 #include "runner_process.h"
 #include "tests/frontend/main/temp_dir.h"
-#include "tools/plot_summary.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(TorvenStudy, GridRowsEqualSeparateRunsOfTheModifiedFiles) {
         ASSERT_EQ(torven::test::RunRunner(torven::test::kRunner, Quoted(file), dir.path() / "run.txt"), 0);
 
         const auto report = torven::run::ScanReportFile(fs::path(file).replace_extension(".tv5o"));
-        const auto plot = torven::cli::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
+        const auto plot = torven::results::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
         const auto& extremes = *plot.blocks.at(0);
         const auto& row = rows[r];
         EXPECT_EQ(row[column("status")], "ok");
@@ -175,7 +176,7 @@ TEST(TorvenStudy, StagedAndLongTermGridRowsEqualSeparateRunsPerStageAndCase) {
             ASSERT_EQ(torven::test::RunRunner(torven::test::kRunner, Quoted(file), dir.path() / "run.txt"), 0)
                 << ReadText(dir.path() / "run.txt");
             const auto report = torven::run::ScanReportFile(fs::path(file).replace_extension(".tv5o"));
-            const auto plot = torven::cli::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
+            const auto plot = torven::results::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
             EXPECT_EQ(field(rows[r], "status"), "ok");
             for (int c = 0; c < grid.cases; ++c) {
                 const std::string prefix = grid.caseWord + std::to_string(c + 1) + ".";
@@ -296,12 +297,22 @@ TEST(TorvenStudy, BadInputExitsWith2AndSaysWhy) {
     }
     EXPECT_EQ(ReadText(dir.path() / "other/results.csv"), "someone else's\n");
 
-    // Slurm missing, or refusing for want of a cluster: nothing is left behind.
-    ::setenv("SLURM_CONF", (dir.path() / "no-such-slurm.conf").c_str(), 1);
-    EXPECT_EQ(Study(Quoted(dir.path() / "taken.json") + " --slurm --out " + Quoted(dir.path() / "cluster"), dir), 2);
-    ::unsetenv("SLURM_CONF");
-    EXPECT_NE(ReadText(dir.path() / "out.txt").find("Slurm"), std::string::npos) << ReadText(dir.path() / "out.txt");
-    EXPECT_FALSE(fs::exists(dir.path() / "cluster"));
+    // Slurm refusing the job, or missing: nothing is left behind. A stand-in
+    // sbatch on PATH refuses at once, where a real one without a cluster
+    // tries again for a minute.
+    fs::create_directories(dir.path() / "refusing");
+    const fs::path sbatch = dir.Write("refusing/sbatch", "#!/bin/sh\necho 'sbatch: error: invalid partition' >&2\nexit 1\n");
+    fs::permissions(sbatch, fs::perms::owner_all, fs::perm_options::add);
+    fs::create_directories(dir.path() / "empty");
+    const std::string path = std::getenv("PATH");
+    for (const auto& [bin, said] : {std::pair<std::string, std::string>{"refusing", "Slurm refused the study"},
+                                    {"empty", "sbatch is not found"}}) {
+        ::setenv("PATH", (dir.path() / bin).c_str(), 1);
+        EXPECT_EQ(Study(Quoted(dir.path() / "taken.json") + " --slurm --out " + Quoted(dir.path() / "cluster"), dir), 2);
+        ::setenv("PATH", path.c_str(), 1);
+        EXPECT_NE(ReadText(dir.path() / "out.txt").find(said), std::string::npos) << ReadText(dir.path() / "out.txt");
+        EXPECT_FALSE(fs::exists(dir.path() / "cluster")) << bin;
+    }
     EXPECT_EQ(Study(Quoted(dir.path() / "taken.json") + " --force --out " + Quoted(dir.path() / "other"), dir), 0);
 }
 
@@ -345,15 +356,22 @@ TEST_F(StudyWithFakeEngine, AnalysesThatCrashAreRowsThatSaySo) {
 
 TEST_F(StudyWithFakeEngine, ASecondRunInTheSameFolderIsRefusedWhileTheFirstWorks) {
     const auto study = Study("wait", "[15000]");
-    const fs::path work = dir.path() / "wait/work/chunk-0";
     ASSERT_EQ(std::system((Tool() + " " + Quoted(study) + " >/dev/null 2>&1 &").c_str()), 0);
-    for (int i = 0; i < 300 && !fs::exists(work / "analysis.tv5d"); ++i) usleep(100000);
-    ASSERT_TRUE(fs::exists(work / "analysis.tv5d"));
+    // The analysis under way, in its worker's folder.
+    fs::path work;
+    for (int i = 0; i < 300 && work.empty(); ++i) {
+        usleep(100000);
+        std::error_code ignored;
+        for (fs::recursive_directory_iterator it(dir.path() / "wait/work", ignored), end; it != end; it.increment(ignored)) {
+            if (it->path().filename() == "analysis.tv5d") work = it->path().parent_path();
+        }
+    }
+    ASSERT_FALSE(work.empty());
 
     EXPECT_EQ(Run(Quoted(study)), 2);
     EXPECT_NE(ReadText(dir.path() / "out.txt").find("another torven-study is working in"), std::string::npos)
         << ReadText(dir.path() / "out.txt");
-    dir.Write("wait/work/chunk-0/go", "");
+    dir.Write(fs::relative(work / "go", dir.path()).string(), "");
     for (int i = 0; i < 300 && !fs::exists(dir.path() / "wait/summary.json"); ++i) usleep(100000);
     EXPECT_EQ(Rows(dir.path() / "wait/results.csv").size(), 2u);
 }

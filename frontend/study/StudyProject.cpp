@@ -1,4 +1,4 @@
-#include "tools/study_project.h"
+#include "frontend/study/StudyProject.h"
 
 #include <algorithm>
 
@@ -13,13 +13,11 @@
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/TGridTable.h"
 
-namespace torven::cli {
+namespace torven::study {
 
 namespace {
 
 namespace fs = std::filesystem;
-using study::ProjectParameter;
-using study::StudyError;
 
 int TiebacksOf(const data::TProgramData& project) {
     return project.UseTiebacks ? project.Table(data::tbl::kTiebacks).RowCount() : 0;
@@ -35,7 +33,7 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
     project_ = data::TProgramData::CreateFromFile(tables, file, data::VariantForFile(file), callbacks);
     if (!messages_.empty()) throw StudyError(file.string() + ": " + messages_.front());
     if (!Staged()) {
-        catalog_ = std::make_unique<study::ParameterCatalog>(*project_);
+        catalog_ = std::make_unique<ParameterCatalog>(*project_);
         tiebacks_ = TiebacksOf(*project_);
         return;
     }
@@ -49,20 +47,20 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
     for (int stage = 1; stage <= project_->NumStages; ++stage) {
         LoadStage(stage);
         tiebacks_ = std::max(tiebacks_, TiebacksOf(*project_));
-        const study::ParameterCatalog stageCatalog(*project_);
+        const ParameterCatalog stageCatalog(*project_);
         for (ProjectParameter parameter : stageCatalog.Parameters()) {
             // Reading a stage may rebuild its tables' rows, so a stage's
             // items are found afresh each time that stage is read.
             parameter.get = [this, stage, name = parameter.name] {
                 LoadStage(stage);
-                return study::ParameterCatalog(*project_).Find(name).get();
+                return ParameterCatalog(*project_).Find(name).get();
             };
             parameter.set = nullptr;   // set through the stage's own catalog, in DataFileText
             parameter.name = StagePrefix(stage) + parameter.name;
             parameters.push_back(std::move(parameter));
         }
     }
-    catalog_ = std::make_unique<study::ParameterCatalog>(std::move(parameters));
+    catalog_ = std::make_unique<ParameterCatalog>(std::move(parameters));
 }
 
 StudyProject::~StudyProject() = default;
@@ -93,7 +91,7 @@ std::string StudyProject::DataFileText(const std::vector<const ProjectParameter*
             // another analysis's values.
             for (int stage = 1; stage <= project_->NumStages && refusal.empty(); ++stage) {
                 LoadStage(stage);
-                const study::ParameterCatalog stageCatalog(*project_);
+                const ParameterCatalog stageCatalog(*project_);
                 const std::string prefix = StagePrefix(stage);
                 for (std::size_t p = 0; p < parameters.size(); ++p) {
                     const std::string& name = parameters[p]->name;
@@ -115,4 +113,4 @@ std::string StudyProject::DataFileText(const std::vector<const ProjectParameter*
     return text;
 }
 
-}  // namespace torven::cli
+}  // namespace torven::study

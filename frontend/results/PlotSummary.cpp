@@ -1,14 +1,12 @@
-#include "tools/plot_summary.h"
+#include "frontend/results/PlotSummary.h"
 
 #include <cmath>
 
 #include "frontend/results/PlotFileReader.h"
 
-namespace torven::cli {
+namespace torven::results {
 
 namespace {
-
-using results::TLine;
 
 // Depths grow by h from station to station; the fictitious station N+1 is
 // the first row at the line's final depth, which its copies repeat.
@@ -31,7 +29,7 @@ StationExtreme LargestOf(const TLine& line, int stations) {
 
 }  // namespace
 
-PlotSummary SummarisePlot(const results::TResultGraphs& graphs) {
+PlotSummary SummarisePlot(const TResultGraphs& graphs) {
     PlotSummary summary;
     summary.unitCode = graphs.UnitCode;
     for (int s = 0; s < graphs.pltDef.LineCount(); ++s) {
@@ -54,12 +52,12 @@ PlotSummary SummarisePlot(const results::TResultGraphs& graphs) {
 }
 
 PlotSummary SummarisePlotFile(const std::filesystem::path& plot) {
-    results::TResultGraphs graphs;
-    const auto outcome = results::ReadPlotFile(graphs, plot);
+    TResultGraphs graphs;
+    const auto outcome = ReadPlotFile(graphs, plot);
     PlotSummary summary = SummarisePlot(graphs);
     summary.complete = outcome.complete;
     summary.error = outcome.error;
     return summary;
 }
 
-}  // namespace torven::cli
+}  // namespace torven::results

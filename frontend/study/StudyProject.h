@@ -15,7 +15,7 @@ namespace torven::data {
 class PrivateFolder;
 }
 
-namespace torven::cli {
+namespace torven::study {
 
 class StudyProject {
 public:
@@ -27,7 +27,7 @@ public:
 
     data::TProgramData& Project() { return *project_; }
     const data::TProgramData& Project() const { return *project_; }
-    const study::ParameterCatalog& Catalog() const { return *catalog_; }
+    const ParameterCatalog& Catalog() const { return *catalog_; }
     bool Staged() const { return project_->NumStages > 1; }
     // Stages of a staged project, else the short- and long-term cases.
     int CaseCount() const;
@@ -36,7 +36,7 @@ public:
 
     // The data file text with parameters[p] set to values[p], or why the
     // project refuses them; the project keeps its own values.
-    std::string DataFileText(const std::vector<const study::ProjectParameter*>& parameters,
+    std::string DataFileText(const std::vector<const ProjectParameter*>& parameters,
                              const std::vector<double>& values, const std::vector<double>& baseValues, std::string& refusal);
 
 private:
@@ -45,11 +45,11 @@ private:
     std::vector<std::string> messages_;      // the reader's, told while opening
     std::unique_ptr<data::PrivateFolder> privateFolder_;   // staged projects only
     std::unique_ptr<data::TProgramData> project_;
-    std::unique_ptr<study::ParameterCatalog> catalog_;
+    std::unique_ptr<ParameterCatalog> catalog_;
     int tiebacks_ = 0;
 };
 
 // "stage[2]." for a stage's parameter names.
 std::string StagePrefix(int stage);
 
-}  // namespace torven::cli
+}  // namespace torven::study

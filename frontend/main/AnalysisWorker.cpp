@@ -1,4 +1,4 @@
-#include "tools/batch_worker.h"
+#include "frontend/main/AnalysisWorker.h"
 
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -10,14 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string_view>
 
-#include "tools/run_outcome.h"
-#include "tools/summary_printer.h"
-#include "tools/terminal_text.h"
-
-namespace torven::cli {
+namespace torven::run {
 
 namespace {
 
@@ -77,36 +72,20 @@ std::optional<Value> ReceiveValue(int channel) {
     }
 }
 
-std::string AnalysisBlock(const std::string& file, run::LoadedEngine& engine, const run::RunOptions& options,
-                          int& status) {
-    status = kExitEngineProblem;
-    std::ostringstream block;
-    try {
-        const FileOutcome outcome = AnalyseFile(file, engine, options);
-        PrintSummary(block, outcome);
-        status = outcome.exitStatus;
-    } catch (const std::exception& error) {
-        block << "== " << VisibleText(file) << "\n  " << VisibleText(error.what()) << "\n  status " << status
-              << ": engine problem\n";
-    }
-    return block.str();
-}
-
-[[noreturn]] void RunWorker(int channel, int blockFd, int consoleFd, const WorkerTask& task) {
+[[noreturn]] void RunWorker(int channel, int textFd, int consoleFd, const WorkerTask& task) {
     ::dup2(consoleFd, STDOUT_FILENO);
     ::dup2(consoleFd, STDERR_FILENO);
     // Unbuffered, so the engine's lines keep the order it wrote them in.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    run::LoadedEngine engine(task.engineDirectory);
-    while (const auto file = ReceiveValue<std::uint64_t>(channel)) {
-        if (*file >= task.files.size()) break;
+    LoadedEngine engine(task.engineDirectory);
+    while (const auto item = ReceiveValue<std::uint64_t>(channel)) {
         Rewind(consoleFd);
-        int status = kExitEngineProblem;
-        const std::string block = AnalysisBlock(task.files[*file], engine, task.options, status);
+        int status = 0;
+        const std::string text = task.run(static_cast<std::size_t>(*item), engine, status);
         std::cout.flush();
         std::fflush(nullptr);
-        Rewind(blockFd);
-        WriteAll(blockFd, block);
+        Rewind(textFd);
+        WriteAll(textFd, text);
         if (!SendValue<std::int32_t>(channel, status)) break;
     }
     ::_exit(0);
@@ -114,27 +93,27 @@ std::string AnalysisBlock(const std::string& file, run::LoadedEngine& engine, co
 
 }  // namespace
 
-BatchWorker::~BatchWorker() {
+AnalysisWorker::~AnalysisWorker() {
     CloseEnds();
     if (pid_ > 0) Reap();
 }
 
-std::optional<std::string> BatchWorker::Start(const WorkerTask& task, const std::vector<const BatchWorker*>& others) {
+std::optional<std::string> AnalysisWorker::Start(const WorkerTask& task, const std::vector<const AnalysisWorker*>& others) {
     CloseEnds();
     int ends[2] = {-1, -1};
-    blockFd_ = ::memfd_create("torven-run-summary", MFD_CLOEXEC);
-    consoleFd_ = ::memfd_create("torven-run-console", MFD_CLOEXEC);
-    const bool made = blockFd_ >= 0 && consoleFd_ >= 0 &&
+    textFd_ = ::memfd_create("torven-worker-text", MFD_CLOEXEC);
+    consoleFd_ = ::memfd_create("torven-worker-console", MFD_CLOEXEC);
+    const bool made = textFd_ >= 0 && consoleFd_ >= 0 &&
                       ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) == 0;
     const pid_t pid = made ? ::fork() : -1;
     if (pid == 0) {
         ::close(ends[0]);
-        for (const BatchWorker* other : others) {
+        for (const AnalysisWorker* other : others) {
             ::close(other->channel_);
-            ::close(other->blockFd_);
+            ::close(other->textFd_);
             ::close(other->consoleFd_);
         }
-        RunWorker(ends[1], blockFd_, consoleFd_, task);
+        RunWorker(ends[1], textFd_, consoleFd_, task);
     }
     const std::string reason = pid < 0 ? std::strerror(errno) : "";
     if (ends[1] >= 0) ::close(ends[1]);
@@ -147,11 +126,11 @@ std::optional<std::string> BatchWorker::Start(const WorkerTask& task, const std:
     return std::nullopt;
 }
 
-bool BatchWorker::Give(std::size_t file) { return SendValue<std::uint64_t>(channel_, file); }
+bool AnalysisWorker::Give(std::size_t item) { return SendValue<std::uint64_t>(channel_, item); }
 
-std::optional<int> BatchWorker::Answer() { return ReceiveValue<std::int32_t>(channel_); }
+std::optional<int> AnalysisWorker::Answer() { return ReceiveValue<std::int32_t>(channel_); }
 
-int BatchWorker::Reap() {
+int AnalysisWorker::Reap() {
     Close(channel_);
     int status = 0;
     pid_t ended;
@@ -162,14 +141,14 @@ int BatchWorker::Reap() {
     return status;
 }
 
-std::string BatchWorker::Block() const { return ReadAll(blockFd_); }
+std::string AnalysisWorker::Text() const { return ReadAll(textFd_); }
 
-std::string BatchWorker::Console() const { return ReadAll(consoleFd_); }
+std::string AnalysisWorker::Console() const { return ReadAll(consoleFd_); }
 
-void BatchWorker::CloseEnds() {
+void AnalysisWorker::CloseEnds() {
     Close(channel_);
-    Close(blockFd_);
+    Close(textFd_);
     Close(consoleFd_);
 }
 
-}  // namespace torven::cli
+}  // namespace torven::run

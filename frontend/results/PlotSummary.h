@@ -9,7 +9,7 @@
 
 #include "frontend/results/ResultGraphs.h"
 
-namespace torven::cli {
+namespace torven::results {
 
 // In the units the result graphs use: depth in ft, moment in kip-in and shear
 // in kips for English files; the file's own units otherwise.
@@ -36,7 +36,7 @@ struct PlotSummary {
 
 // Stations 0 to N of each block: the fictitious station below the tip, and
 // the copies that even out blocks of unequal length, are left out.
-PlotSummary SummarisePlot(const results::TResultGraphs& graphs);
+PlotSummary SummarisePlot(const TResultGraphs& graphs);
 PlotSummary SummarisePlotFile(const std::filesystem::path& plot);
 
-}  // namespace torven::cli
+}  // namespace torven::results

@@ -1,0 +1,42 @@
+#pragma once
+// A study ready to run: its project open, the parameters found and every
+// run's values checked, and one analysis of it by index.
+#include <filesystem>
+#include <memory>
+
+#include "frontend/main/EngineRun.h"
+#include "frontend/study/ResultRow.h"
+#include "frontend/study/StudyFile.h"
+#include "frontend/study/StudyPlan.h"
+#include "frontend/study/StudyProject.h"
+#include "frontend/tables/TableSet.h"
+
+namespace torven::study {
+
+class StudySession {
+public:
+    // tablesDirectory holds the table definitions (the program's directory).
+    // Throws StudyError with the reader's message when the data file cannot
+    // be read, and for any study the project cannot take.
+    StudySession(StudyDefinition study, const std::filesystem::path& tablesDirectory);
+
+    const StudyDefinition& Study() const { return study_; }
+    const StudyPlan& Plan() const { return *plan_; }
+    const ResultColumns& Columns() const { return *columns_; }
+    // 1 English, 2 SI, 3 free units.
+    int UnitSystem() const { return project_->Project().Units; }
+
+    // Run `index` (from 1) on a data file written at workFile (its folder
+    // must exist) with engine; the project is left as it was. Whatever
+    // becomes of the analysis is the row's status and messages.
+    AnalysisRow Analyse(std::size_t index, const std::filesystem::path& workFile, run::LoadedEngine& engine);
+
+private:
+    StudyDefinition study_;
+    tables::TableSet tables_;
+    std::unique_ptr<StudyProject> project_;
+    std::unique_ptr<StudyPlan> plan_;
+    std::unique_ptr<ResultColumns> columns_;
+};
+
+}  // namespace torven::study
