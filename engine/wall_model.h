@@ -129,6 +129,7 @@ private:
     void stationResiduals(Real* rhs);
     template <class Real>
     double refinementStep(FivePointElimination<Real>& elimination);
+    void addCorrection(const double* delta);
     void solveInQuad();
     // The last solution, unrounded, with zeros outside stations -1 .. N+1.
     DoubleDouble unrounded(int k) const { return {solutionHigh_[k], solutionLow_[k]}; }

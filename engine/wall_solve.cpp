@@ -13,8 +13,11 @@
 // used. Only where neither converges (or a restraint leaves a row without
 // equation) is the whole system eliminated in quad precision.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include "engine/station_residuals.h"
@@ -46,13 +49,45 @@ DoubleDouble asDoubleDouble(Real x) {
     return {hi, static_cast<double>(x - static_cast<Real>(hi))};
 }
 
-double magnitude(double x) { return std::fabs(x); }
-double magnitude(long double x) { return static_cast<double>(std::fabs(x)); }
+// The largest magnitude of x[first .. last], or a NaN when one is a NaN. The
+// magnitudes' bit patterns order as the magnitudes do, with NaNs above
+// infinity, and compare as integers in a loop that vectorises.
+[[gnu::target_clones("avx2", "default")]] double largestMagnitude(const double* x, int first, int last) {
+    std::uint64_t largest = 0;
+    for (int k = first; k <= last; ++k) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x[k]) & ~(std::uint64_t{1} << 63);
+        largest = bits > largest ? bits : largest;
+    }
+    return std::bit_cast<double>(largest);
+}
+
+[[gnu::target_clones("avx2", "default")]] bool anyNonZero(const double* x, std::size_t size) {
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < size; ++i) any |= std::bit_cast<std::uint64_t>(x[i]) << 1;  // not +0 or -0
+    return any != 0;
+}
+
+bool anyNonZero(const std::vector<double>& v) { return anyNonZero(v.data(), v.size()); }
+
+// Over the wall's stations 0 .. N, as SolveCounts counts them.
+[[gnu::target_clones("avx2", "default")]] SolveCounts countStations(const double* __restrict solved,
+                                                                      const double* __restrict previous, int n,
+                                                                      double maxDeflection, double deflTolerance) {
+    int nonFinite = 0, exceeded = 0, notClosed = 0;
+    for (int k = 4; k <= n + 4; ++k) {
+        const double size = std::fabs(solved[k]);
+        nonFinite += !(size <= std::numeric_limits<double>::max());
+        exceeded += size > maxDeflection;
+        notClosed += std::fabs(solved[k] - previous[k]) > deflTolerance;
+    }
+    return {exceeded, notClosed, nonFinite};
+}
 
 }  // namespace
 
+// Inlined into the elimination sweep of every caller, one call per row otherwise.
 template <class Real>
-FivePointRow<Real> WallModel::row(int k) const {
+[[gnu::always_inline]] inline FivePointRow<Real> WallModel::row(int k) const {
     const Real h = h_;
     const Real h3 = h * h * h;
     const Real eiAbove = EI[k - 1], eiHere = EI[k], eiBelow = EI[k + 1];
@@ -143,10 +178,7 @@ void WallModel::stationResiduals(Real* rhs) {
     in.r = R.data();
     in.high = solutionHigh_.data();
     in.low = solutionLow_.data();
-    auto nonZero = [](const std::vector<double>& v) {
-        return std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; });
-    };
-    in.axialOrCouples = nonZero(T) || nonZero(P) || nonZero(R);
+    in.axialOrCouples = anyNonZero(T) || anyNonZero(P) || anyNonZero(R);
     const StationResidualWork arrays{work, work + size, work + 2 * size, work + 3 * size};
     double* low = work + 4 * size;
     if constexpr (std::is_same_v<Real, double>) {
@@ -190,16 +222,33 @@ double WallModel::refinementStep(FivePointElimination<Real>& elimination) {
     }
     work.delta.resize(solutionHigh_.size());
     elimination.substitute(work.rhs.data(), work.values.data(), work.delta.data());
-    double largest = 0.0, total = 0.0;  // the total carries a NaN
-    for (int k = 3; k <= n + 5; ++k) {
-        const DoubleDouble sum = DoubleDouble(solutionHigh_[k], solutionLow_[k]) + asDoubleDouble(work.delta[k]);
-        solutionHigh_[k] = sum.hi;
-        solutionLow_[k] = sum.lo;
-        const double size = magnitude(work.delta[k]);
-        largest = size > largest ? size : largest;
-        total += size;
+    if constexpr (std::is_same_v<Real, double>) {
+        addCorrection(work.delta.data());
+        return largestMagnitude(work.delta.data(), 3, n + 5);
+    } else {
+        std::vector<double> rounded(work.delta.size());
+        for (int k = 3; k <= n + 5; ++k) {
+            const DoubleDouble sum = unrounded(k) + asDoubleDouble(work.delta[k]);
+            solutionHigh_[k] = sum.hi;
+            solutionLow_[k] = sum.lo;
+            rounded[k] = static_cast<double>(work.delta[k]);
+        }
+        return largestMagnitude(rounded.data(), 3, n + 5);
     }
-    return std::isnan(total) ? total : largest;
+}
+
+// Adds a double correction to the double-double solution (the sum of a
+// double-double and a double of Bailey's QD library), in a loop that
+// vectorises.
+[[gnu::target_clones("avx2", "default")]] void WallModel::addCorrection(const double* __restrict delta) {
+    double* __restrict high = solutionHigh_.data();
+    double* __restrict low = solutionLow_.data();
+    for (int k = 3; k <= n_ + 5; ++k) {
+        const DoubleDouble sum = dd_detail::twoSum(high[k], delta[k]);
+        const DoubleDouble normal = dd_detail::quickTwoSum(sum.hi, sum.lo + low[k]);
+        high[k] = normal.hi;
+        low[k] = normal.lo;
+    }
 }
 
 // Eliminates in Real and refines; false when the refinement does not converge.
@@ -213,15 +262,19 @@ bool WallModel::refine(FivePointElimination<Real>& elimination) {
     heldValues(work.values);
     if (!elimination.factor(3, n + 5, held_, work.values.data(), [this](int k) { return row<Real>(k); }))
         return false;
-    work.delta.resize(solutionHigh_.size());
-    elimination.backSubstitute(work.delta.data());
-    double size = 0.0;
-    for (int k = 3; k <= n + 5; ++k) {
-        const DoubleDouble w = asDoubleDouble(work.delta[k]);
-        solutionHigh_[k] = w.hi;
-        solutionLow_[k] = w.lo;
-        size = std::max(size, std::fabs(w.hi));
+    if constexpr (std::is_same_v<Real, double>) {
+        elimination.backSubstitute(solutionHigh_.data());
+        std::fill(solutionLow_.begin(), solutionLow_.end(), 0.0);
+    } else {
+        work.delta.resize(solutionHigh_.size());
+        elimination.backSubstitute(work.delta.data());
+        for (int k = 3; k <= n + 5; ++k) {
+            const DoubleDouble w = asDoubleDouble(work.delta[k]);
+            solutionHigh_[k] = w.hi;
+            solutionLow_[k] = w.lo;
+        }
     }
+    const double size = largestMagnitude(solutionHigh_.data(), 3, n + 5);
     if (!std::isfinite(size)) return false;
     double previous = size;
     for (int step = 0; step < kMaxCorrections; ++step) {
@@ -264,9 +317,8 @@ bool WallModel::eliminateInDoubleOnly() {
 }
 
 SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
-    SolveCounts counts;
     const int n = n_;
-    if (n < 0 || W.size() < static_cast<std::size_t>(n + 8)) return counts;
+    if (n < 0 || W.size() < static_cast<std::size_t>(n + 8)) return {};
     // Only rows 3 .. N+5 are ever written; the slots around them stay zero.
     if (solutionHigh_.size() != W.size()) {
         solutionHigh_.assign(W.size(), 0.0);
@@ -276,14 +328,8 @@ SolveCounts WallModel::solve(double maxDeflection, double deflTolerance) {
     const bool regular = layHeldRows();
     if (!regular || (!refine(doubleElimination_) && !refine(longDoubleElimination_))) solveInQuad();
 
-    for (int k = 3; k <= n + 5; ++k) {
-        const double w0 = W[k];
-        W[k] = solutionHigh_[k];
-        if (k < 4 || k > n + 4) continue;
-        if (!std::isfinite(W[k])) ++counts.nonFinite;
-        if (std::fabs(W[k]) > maxDeflection) ++counts.exceeded;
-        if (std::fabs(W[k] - w0) > deflTolerance) ++counts.notClosed;
-    }
+    const SolveCounts counts = countStations(solutionHigh_.data(), W.data(), n, maxDeflection, deflTolerance);
+    std::copy(solutionHigh_.begin() + 3, solutionHigh_.begin() + n + 6, W.begin() + 3);
     W[n + 6] = W[n + 7] = 0.0;
     return counts;
 }
