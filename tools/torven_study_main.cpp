@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frontend/main/ProgramDirectory.h"
+#include "tools/design_command.h"
+#include "tools/design_pictures.h"
 #include "tools/run_outcome.h"
 #include "tools/study_command.h"
 #include "tools/study_pictures.h"
@@ -19,6 +21,10 @@ void PrintUsage(std::ostream& out) {
            "                    [--out DIR] [--force]\n"
            "       torven-study --collect DIR\n"
            "       torven-study --list FILE.tv5d\n"
+           "       torven-study design FILE.tv5d [--factor F] [--max-deflection D]\n"
+           "                    [--moment-capacity M] [--shear-capacity V]\n"
+           "                    [--tieback-capacity T] [--sections FILE.csv]\n"
+           "                    [--range FROM TO] [-j N] --out DIR"
            "       torven-study --help\n"
            "\n"
            "Runs the analyses of a study file (grid, one-at-a-time, monte-carlo,\n"
@@ -46,6 +52,17 @@ void PrintUsage(std::ostream& out) {
            "same command again to resume a stopped study: analyses whose rows are\n"
            "complete are not run again.\n"
            "\n"
+           "design finds the shortest wall, in whole increments at the tip, that\n"
+           "closes with the soil's strength divided by F (default 1.5) and keeps the\n"
+           "maximum deflection, moment, shear and tieback force within the limits\n"
+           "given, in every stage and case; with a section table, the lightest\n"
+           "section and its length. Values are in the project's units: lengths as\n"
+           "depths, the limits in the units of the results. DIR gets design.csv,\n"
+           "design.json, the design chart (design-*.png, .svg, design-chart.pdf)\n"
+           "and designed.tv5d. A study file whose method is design-length does the\n"
+           "same. Exit status of design: 0 a length meets every criterion, 1 none\n"
+           "does, 2 bad input.\n"
+           "\n"
            "Exit status: 0 every analysis ran without a problem, 1 the study is\n"
            "done but some analyses failed, did not close or hold an error message,\n"
            "2 the study file, the data file or the results folder cannot be used.\n";
@@ -66,12 +83,28 @@ int main(int argc, char** argv) {
     // Qt starts only once the analyses are done: their processes are forked
     // from this one.
     std::unique_ptr<QGuiApplication> application;
-    const auto pictures = [&](const torven::study::StudyDefinition& study, std::istream& results, int unitSystem,
-                              const std::filesystem::path& folder, std::ostream& err) {
+    const auto startQt = [&] {
         const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
         if (!display && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         application = std::make_unique<QGuiApplication>(argc, argv);
+    };
+    const auto chart = [&](const torven::design::DesignResult& result, const std::filesystem::path& folder,
+                           std::ostream& err) {
+        startQt();
+        return torven::cli::WriteDesignChart(result, folder, err);
+    };
+    const std::filesystem::path engine = torven::run::EngineDirectory();
+    if (args.front() == "design") {
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        return torven::cli::RunDesignCommand(rest, engine, std::cout, std::cerr, chart);
+    }
+    if (args.front()[0] != '-' && torven::cli::IsDesignStudy(args.front())) {
+        return torven::cli::RunDesignStudy(args, engine, std::cout, std::cerr, chart);
+    }
+    const auto pictures = [&](const torven::study::StudyDefinition& study, std::istream& results, int unitSystem,
+                              const std::filesystem::path& folder, std::ostream& err) {
+        startQt();
         return torven::cli::WriteStudyPictures(study, results, unitSystem, folder, err);
     };
-    return torven::cli::RunStudyCommand(args, torven::run::EngineDirectory(), std::cout, std::cerr, pictures);
+    return torven::cli::RunStudyCommand(args, engine, std::cout, std::cerr, pictures);
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The wall of the shown stage made longer or shorter at its tip in whole
+// increments, the increment length kept: rows that run to the old tip run to
+// the new one. What lies below a shortened tip acts on no wall: restraints,
+// springs, user p-y curves and the wall's own stiffness and M-EI rows there
+// are left out (and listed); loads or tiebacks there make the length invalid.
+#include <string>
+#include <vector>
+
+#include "frontend/design/LengthRange.h"
+
+namespace torven::data {
+class TProgramData;
+}
+
+namespace torven::design {
+
+struct LengthChange {
+    std::vector<std::string> leftOut;   // "spring row 2 (nodes 41 to 50)"
+    std::string invalid;                // why the project cannot have this length; empty when it can
+};
+
+LengthChange SetWallIncrements(data::TProgramData& project, int increments);
+
+// The shown stage's wall; the excavation is this stage's.
+WallGeometry GeometryOf(const data::TProgramData& project);
+
+}  // namespace torven::design
