@@ -13,9 +13,9 @@
 #include "frontend/design/DesignStudyFile.h"
 #include "frontend/study/OutputUnits.h"
 #include "frontend/tables/MainTables.h"
-#include "frontend/tables/StreamReadError.h"
 #include "tools/quiet_analysis.h"
 #include "tools/run_outcome.h"
+#include "tools/study_errors.h"
 #include "tools/study_session.h"
 #include "tools/terminal_text.h"
 
@@ -173,28 +173,12 @@ int Design(const DesignArguments& args, const fs::path& engineDirectory, std::os
     return result.Chosen() ? kExitOk : kExitAnalysisProblem;
 }
 
-template <class Body>
-int Guarded(std::ostream& err, Body body) {
-    try {
-        return body();
-    } catch (const DesignError& error) {
-        err << "torven-study: " << error.what() << "\n";
-    } catch (const data::FileError& error) {
-        err << "torven-study: " << error.what() << "\n";
-    } catch (const tables::StreamReadError& error) {
-        err << "torven-study: the table definitions cannot be read: " << error.what() << "\n";
-    } catch (const fs::filesystem_error& error) {
-        err << "torven-study: " << error.what() << "\n";
-    }
-    return kExitFileProblem;
-}
-
 }  // namespace
 
 int RunDesignCommand(const std::vector<std::string>& args, const fs::path& engineDirectory, std::ostream& terminalOut,
                      std::ostream& terminalErr, const DesignChartWriter& chart) {
     VisibleStream out(terminalOut), err(terminalErr);
-    return Guarded(err, [&] { return Design(Parse(args), engineDirectory, out, err, terminalErr, chart); });
+    return TellStudyErrors(err, [&] { return Design(Parse(args), engineDirectory, out, err, terminalErr, chart); });
 }
 
 bool IsDesignStudy(const fs::path& studyFile) {
@@ -208,7 +192,7 @@ bool IsDesignStudy(const fs::path& studyFile) {
 int RunDesignStudy(const std::vector<std::string>& args, const fs::path& engineDirectory, std::ostream& terminalOut,
                    std::ostream& terminalErr, const DesignChartWriter& chart) {
     VisibleStream out(terminalOut), err(terminalErr);
-    return Guarded(err, [&] {
+    return TellStudyErrors(err, [&] {
         DesignArguments parsed;
         fs::path studyFile;
         for (std::size_t i = 0; i < args.size(); ++i) {

@@ -25,6 +25,7 @@
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/StreamReadError.h"
 #include "tools/run_outcome.h"
+#include "tools/study_errors.h"
 #include "tools/study_slurm.h"
 #include "tools/terminal_text.h"
 
@@ -268,7 +269,7 @@ int List(const fs::path& file, const fs::path& tablesDirectory, std::ostream& ou
 int RunStudyCommand(const std::vector<std::string>& args, const fs::path& engineDirectory, std::ostream& terminalOut,
                     std::ostream& terminalErr, const PictureWriter& pictures) {
     VisibleStream out(terminalOut), err(terminalErr);
-    try {
+    return TellStudyErrors(err, [&] {
         if (!args.empty() && args.front() == "--list") {
             if (args.size() != 2) throw StudyError("--list needs one data file");
             return List(args[1], engineDirectory, out);
@@ -280,16 +281,7 @@ int RunStudyCommand(const std::vector<std::string>& args, const fs::path& engine
         if (!args.empty() && args.front() == "--run-chunk") return RunChunkTask(args, engineDirectory);
         // Progress rewrites its line with a carriage return; it echoes no names.
         return RunStudy(Parse(args), engineDirectory, out, err, terminalErr, pictures);
-    } catch (const StudyError& error) {
-        err << "torven-study: " << error.what() << "\n";
-    } catch (const data::FileError& error) {
-        err << "torven-study: " << error.what() << "\n";
-    } catch (const tables::StreamReadError& error) {
-        err << "torven-study: the table definitions cannot be read: " << error.what() << "\n";
-    } catch (const fs::filesystem_error& error) {
-        err << "torven-study: " << error.what() << "\n";
-    }
-    return kExitFileProblem;
+    });
 }
 
 }  // namespace torven::cli

@@ -1,12 +1,13 @@
 #pragma once
 // A design that cannot be run as asked; the message says what and why.
-#include <stdexcept>
+// It is a study's error, so whoever runs studies tells it.
+#include "frontend/study/StudyError.h"
 
 namespace torven::design {
 
-class DesignError : public std::runtime_error {
+class DesignError : public study::StudyError {
 public:
-    using std::runtime_error::runtime_error;
+    using study::StudyError::StudyError;
 };
 
 }  // namespace torven::design

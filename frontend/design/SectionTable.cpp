@@ -76,10 +76,11 @@ std::string CheckHeaderField(const Place& place, std::size_t column, const std::
 }
 
 double PositiveNumber(const Place& place, std::size_t column, const std::string& field) {
-    const auto number = data::ReadDecimal(Trimmed(field));
+    const std::string text = Trimmed(field);
+    const auto number = data::ReadDecimal(text);
     const double value = static_cast<double>(number.value);
     if (number.status != data::DecimalStatus::Ok || !std::isfinite(value) || value <= 0) {
-        place.Fail(column, "\"" + Trimmed(field) + "\" is not a number above zero");
+        place.Fail(column, std::string("\"").append(text).append("\" is not a number above zero"));
     }
     return value;
 }
