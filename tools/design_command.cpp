@@ -6,17 +6,15 @@
 #include <fstream>
 
 #include "frontend/data/DecimalText.h"
-#include "frontend/data/project/PrivateFolder.h"
 #include "frontend/data/project/TextFile.h"
 #include "frontend/design/DesignError.h"
 #include "frontend/design/DesignOutputs.h"
+#include "frontend/design/DesignRunner.h"
 #include "frontend/design/DesignStudyFile.h"
 #include "frontend/study/OutputUnits.h"
 #include "frontend/tables/MainTables.h"
-#include "tools/quiet_analysis.h"
 #include "tools/run_outcome.h"
 #include "tools/study_errors.h"
-#include "tools/study_session.h"
 #include "tools/terminal_text.h"
 
 namespace torven::cli {
@@ -111,28 +109,6 @@ DesignArguments Parse(const std::vector<std::string>& args) {
 
 bool ShowsProgress() { return ::isatty(STDERR_FILENO) == 1; }
 
-// Each text in turn through the engine, in a private folder.
-design::AnalysisRunner RunnerFor(const fs::path& engineDirectory, std::ostream& progress) {
-    return [engineDirectory, &progress](const std::vector<std::string>& texts) {
-        data::PrivateFolder scratch("torven-design", "the analyses' data files");
-        const fs::path work = scratch.path() / "analysis.tv5d";
-        std::vector<study::AnalysisRow> rows;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            study::AnalysisRow row;
-            row.index = i + 1;
-            {
-                std::ofstream file(work, std::ios::binary | std::ios::trunc);
-                file << texts[i];
-            }
-            FillRow(AnalyseFileQuietly(work, engineDirectory, progress), row);
-            rows.push_back(std::move(row));
-            if (ShowsProgress()) progress << "\r" << i + 1 << "/" << texts.size() << " analyses" << std::flush;
-        }
-        if (ShowsProgress()) progress << "\n";
-        return rows;
-    };
-}
-
 // The folder takes the design's own files only; the user's data file is
 // never among them.
 void PrepareFolder(const DesignArguments& args) {
@@ -158,8 +134,16 @@ int Design(const DesignArguments& args, const fs::path& engineDirectory, std::os
             *args.sections, {project.StiffnessUnit(), study::OutputUnit("max_moment", project.UnitSystem()),
                              study::OutputUnit("max_shear", project.UnitSystem())});
     }
+    design::DesignRunSettings run;
+    run.workers = args.jobs;
+    run.engineDirectory = engineDirectory;
+    if (ShowsProgress()) {
+        run.progress = [&progress](std::size_t done, std::size_t total) {
+            progress << "\r" << done << "/" << total << " analyses" << (done == total ? "\n" : "") << std::flush;
+        };
+    }
     const design::DesignResult result =
-        design::DesignLength(project, args.criteria, sections, RunnerFor(engineDirectory, progress));
+        design::DesignLength(project, args.criteria, sections, design::WorkerRunner(run));
     fs::create_directories(args.folder);
     data::SaveOutputFile(args.folder / "design.csv", design::DesignCsvText(result));
     data::SaveOutputFile(args.folder / "design.json", design::DesignJsonText(result));

@@ -15,7 +15,12 @@ using study::NumberText;
 // Stations computed from lengths typed in another unit land a hair off.
 constexpr double kStationTolerance = 1e-9;
 
-double InDepthUnit(const WallGeometry& wall, double fileLength) { return fileLength / wall.fileUnitsPerDepthUnit; }
+// "25 ft".
+std::string LengthText(const WallGeometry& wall, double depth) {
+    return NumberText(depth) + (wall.depthUnit.empty() ? "" : " " + wall.depthUnit);
+}
+
+std::string StationText(const WallGeometry& wall, int station) { return LengthText(wall, DepthOfStation(wall, station)); }
 
 }  // namespace
 
@@ -29,8 +34,8 @@ IncrementRange RangeOfIncrements(const WallGeometry& wall, const std::optional<s
     }
     const double tip = wall.increments * wall.incrementLength;
     if (wall.excavation >= tip) {
-        throw DesignError("the excavation depth " + NumberText(InDepthUnit(wall, wall.excavation)) +
-                          " is at or below the wall's tip at " + NumberText(InDepthUnit(wall, tip)));
+        throw DesignError("the excavation depth " + LengthText(wall, wall.excavation / wall.fileUnitsPerDepthUnit) +
+                          " is at or below the wall's tip at " + LengthText(wall, tip / wall.fileUnitsPerDepthUnit));
     }
     // The shortest wall reaches one increment below the excavation.
     const int shortest = static_cast<int>(std::ceil(wall.excavation / wall.incrementLength - kStationTolerance)) + 1;
@@ -46,15 +51,14 @@ IncrementRange RangeOfIncrements(const WallGeometry& wall, const std::optional<s
     const int longest = std::min(wall.maxIncrements, wall.deepestUserCurve.value_or(wall.maxIncrements));
     if (range.last > longest) {
         range.last = longest;
-        range.note = "the range stops at " + NumberText(DepthOfStation(wall, longest)) +
+        range.note = "the range stops at " + StationText(wall, longest) +
                      ", the deepest user p-y curve (node " + std::to_string(longest) +
                      "): p-y curves are not generated, so a longer wall would have no soil resistance below it";
     }
     if (range.first > range.last) {
         std::string message = "no wall length is left to try: lengths run in whole increments of " +
-                              NumberText(DepthOfStation(wall, 1)) + " from " +
-                              NumberText(DepthOfStation(wall, shortest)) + " (the excavation depth plus one increment)";
-        message += " to " + NumberText(DepthOfStation(wall, longest));
+                              StationText(wall, 1) + " from " + StationText(wall, shortest) +
+                              " (the excavation depth plus one increment) to " + StationText(wall, longest);
         if (lengths) message += ", and the range asks for " + NumberText(lengths->first) + " to " + NumberText(lengths->second);
         throw DesignError(message);
     }

@@ -15,6 +15,7 @@ struct WallGeometry {
     // The node of the deepest user p-y curve, where the project generates none.
     std::optional<int> deepestUserCurve;
     int maxIncrements = 300;           // as the wall dialog allows
+    std::string depthUnit;             // "ft", "m", "L"; messages name it
 };
 
 // A station's depth in the unit of depths.

@@ -7,6 +7,7 @@
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/dialogs/DialogFields.h"
 #include "frontend/study/NumberText.h"
+#include "frontend/study/OutputUnits.h"
 #include "frontend/tables/TGridTable.h"
 
 namespace torven::design {
@@ -105,6 +106,7 @@ WallGeometry GeometryOf(const TProgramData& project) {
     wall.excavation = static_cast<double>(project.FreeHeight);
     wall.fileUnitsPerDepthUnit = DepthUnitFactor(project);
     wall.maxIncrements = DialogMaxIncrements();
+    wall.depthUnit = study::DepthUnit(project.Units);
     if (!project.GenPY && project.UseUserPY) {
         const TGridTable& curves = project.Table(data::tbl::kPYCurves);
         int deepest = 0;
@@ -126,7 +128,7 @@ LengthChange SetWallIncrements(TProgramData& project, int increments) {
         for (int row = 0; row < tiebacks.RowCount() && change.invalid.empty(); ++row) {
             const double depth = static_cast<double>(tiebacks.Cell(0, row).GetFloat());
             if (depth > tip) {
-                change.invalid = "tieback row " + std::to_string(row + 1) + " (depth " + study::NumberText(depth) +
+                change.invalid = "tieback row " + std::to_string(row + 1) + " (depth " + study::NumberText(depth) + " " + study::DepthUnit(project.Units) +
                                  ") is below the tip";
             }
         }

@@ -73,6 +73,26 @@ void ReadOutcome(const run::EngineRunResult& run, AnalysisRow& row) {
 
 }  // namespace
 
+void AnalyseDataText(const std::string& text, const std::filesystem::path& workFile, run::LoadedEngine& engine,
+                     AnalysisRow& row) {
+    // A scratch file in the study's own folder: written plainly, without the
+    // flush to disk that a user's file gets.
+    std::ofstream work(workFile, std::ios::binary | std::ios::trunc);
+    work << text;
+    work.close();
+    if (!work) {
+        row.status = kStatusFailed;
+        row.messages.push_back("cannot write the analysis's data file " + workFile.string());
+        return;
+    }
+    try {
+        ReadOutcome(run::RunEngine(workFile, engine), row);
+    } catch (const std::exception& error) {
+        row.status = kStatusFailed;
+        row.messages.push_back(error.what());
+    }
+}
+
 StudySession::StudySession(StudyDefinition study, const std::filesystem::path& tablesDirectory)
     : study_(std::move(study)), tables_(tables::LoadMainTables(tablesDirectory)) {
     project_ = std::make_unique<StudyProject>(tables_, study_.project);
@@ -100,22 +120,7 @@ AnalysisRow StudySession::Analyse(std::size_t index, const std::filesystem::path
         row.messages.push_back(refusal);
         return row;
     }
-    // A scratch file in the study's own folder: written plainly, without the
-    // flush to disk that a user's file gets.
-    std::ofstream work(workFile, std::ios::binary | std::ios::trunc);
-    work << text;
-    work.close();
-    if (!work) {
-        row.status = kStatusFailed;
-        row.messages.push_back("cannot write the analysis's data file " + workFile.string());
-        return row;
-    }
-    try {
-        ReadOutcome(run::RunEngine(workFile, engine), row);
-    } catch (const std::exception& error) {
-        row.status = kStatusFailed;
-        row.messages.push_back(error.what());
-    }
+    AnalyseDataText(text, workFile, engine, row);
     return row;
 }
 

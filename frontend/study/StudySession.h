@@ -13,6 +13,11 @@
 
 namespace torven::study {
 
+// The analysis of a data file's text, written at workFile (its folder must
+// exist), into row: its status, outputs and messages, whatever becomes of it.
+void AnalyseDataText(const std::string& text, const std::filesystem::path& workFile, run::LoadedEngine& engine,
+                     AnalysisRow& row);
+
 class StudySession {
 public:
     // tablesDirectory holds the table definitions (the program's directory).

@@ -23,7 +23,7 @@
 #include "frontend/tables/TGridTable.h"
 #include "runner_process.h"
 #include "tests/frontend/main/temp_dir.h"
-#include "tools/plot_summary.h"
+#include "frontend/results/PlotSummary.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ Verdict Check(const fs::path& example, int n, const Limits& limits, const TempDi
     verdict.closesWithFactor = Runs(ByHand(example, n, limits.factor, limits, dir, "reduced-" + at), dir);
     const fs::path service = ByHand(example, n, 1, limits, dir, "service-" + at);
     if (!Runs(service, dir)) return verdict;
-    const auto plot = torven::cli::SummarisePlotFile(fs::path(service).replace_extension(".tv5p"));
+    const auto plot = torven::results::SummarisePlotFile(fs::path(service).replace_extension(".tv5p"));
     const auto report = torven::run::ScanReportFile(fs::path(service).replace_extension(".tv5o"));
     const auto& extremes = *plot.blocks.at(0);
     const auto within = [](const std::optional<double>& limit, long double value) {

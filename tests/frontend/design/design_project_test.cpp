@@ -77,7 +77,7 @@ TEST(WallLength, RowsAtTheTipFollowItAndWhatLiesBelowAShortenedTipIsLeftOutOrRef
         {38, 5, 35, "0-35", "30-35", "", {"restraint row 1 (node 38)", "spring row 2 (nodes 36 to 38)"},
          "concentrated load row 1 (node 38) is below the tip"},
         {0, 19, 36, "0-36", "30-36 36-36", "", {"restraint row 1 (node 38)", "spring row 2 (nodes 36 to 38)"},
-         "tieback row 1 (depth 19) is below the tip"},
+         "tieback row 1 (depth 19 ft) is below the tip"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir.Write("wall.tv5d", Wall(c.loadNode, c.tiebackDepth));
