@@ -168,7 +168,9 @@ int Finish(const StudySession& session, const fs::path& folder, std::size_t chun
     study::FinishStudy(session, folder, chunkSize);
     if (pictures) {
         std::ifstream again(folder / "results.csv");
-        if (!pictures(session.Study(), again, session.UnitSystem(), folder, err)) return kExitFileProblem;
+        std::vector<std::string> units;
+        for (const study::ProjectParameter* parameter : session.Plan().Parameters()) units.push_back(parameter->unit);
+        if (!pictures(session.Study(), again, session.UnitSystem(), units, folder, err)) return kExitFileProblem;
     }
     if (session.Study().workbook) WriteResultsWorkbook(folder);
     const std::size_t runs = session.Plan().RunCount();

@@ -17,7 +17,9 @@ namespace torven::cli {
 // results folder that cannot be used, or an unfinished study.
 // Draws the pictures of a finished study from its results.csv into its
 // folder; false when one cannot be written (the reason is on the stream).
+// parameterUnits: the parameters' units in the study's order.
 using PictureWriter = std::function<bool(const study::StudyDefinition&, std::istream& results, int unitSystem,
+                                         const std::vector<std::string>& parameterUnits,
                                          const std::filesystem::path& folder, std::ostream& err)>;
 
 int RunStudyCommand(const std::vector<std::string>& args, const std::filesystem::path& engineDirectory,

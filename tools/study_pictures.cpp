@@ -45,8 +45,8 @@ bool Write(const study::StudyPicture& drawing, const fs::path& folder, std::ostr
 }  // namespace
 
 bool WriteStudyPictures(const study::StudyDefinition& study, std::istream& results, int unitSystem,
-                        const fs::path& folder, std::ostream& err) {
-    const study::ResultsTable table = study::ReadResults(study, results, unitSystem);
+                        const std::vector<std::string>& parameterUnits, const fs::path& folder, std::ostream& err) {
+    const study::ResultsTable table = study::ReadResults(study, results, unitSystem, parameterUnits);
     const fs::path pictures = folder / "pictures";
     fs::create_directories(pictures);
     bool ok = true;
@@ -54,7 +54,7 @@ bool WriteStudyPictures(const study::StudyDefinition& study, std::istream& resul
         std::optional<study::StudyPicture> graph;
         switch (study.method) {
         case study::Method::OneAtATime:
-            graph = study::TornadoGraph(study, output);
+            graph = study::TornadoGraph(study, table, output);
             break;
         case study::Method::Grid:
             graph = study::SweepGraph(table, output);

@@ -102,9 +102,10 @@ int main(int argc, char** argv) {
         return torven::cli::RunDesignStudy(args, engine, std::cout, std::cerr, chart);
     }
     const auto pictures = [&](const torven::study::StudyDefinition& study, std::istream& results, int unitSystem,
-                              const std::filesystem::path& folder, std::ostream& err) {
+                              const std::vector<std::string>& parameterUnits, const std::filesystem::path& folder,
+                              std::ostream& err) {
         startQt();
-        return torven::cli::WriteStudyPictures(study, results, unitSystem, folder, err);
+        return torven::cli::WriteStudyPictures(study, results, unitSystem, parameterUnits, folder, err);
     };
     return torven::cli::RunStudyCommand(args, engine, std::cout, std::cerr, pictures);
 }

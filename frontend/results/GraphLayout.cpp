@@ -12,8 +12,9 @@ GraphLayout LayOut(const LayoutInput& in) {
     out.paintable = in.width >= px && in.height >= py;
 
     PixelRect& plot = out.plot;
-    plot.left = 2 * h + px / 8 + h / 8;
+    plot.left = in.yLabelWidth > 0 ? h + px / 8 + in.yLabelWidth : 2 * h + px / 8 + h / 8;
     plot.right = in.width - px / 4 - h / 2;
+    if (in.rightAxis) plot.right = in.width - 2 * h - px / 8 - h / 8;
     if (in.xOnTop) {
         plot.top = 2 * h + py / 8 + h / 8;
         plot.bottom = in.height - py / 4 - h / 2;

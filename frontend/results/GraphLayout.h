@@ -34,6 +34,9 @@ struct LayoutInput {
     bool printedPage = false;
     // Width of the soil strip's room; 0 is one inch (a bitmap keeps half an inch).
     int stripWidth = 0;
+    // Room left of the plot for names across the y axis; 0: its numbers' room.
+    int yLabelWidth = 0;
+    bool rightAxis = false;   // numbers and a title right of the plot
 };
 
 struct GraphLayout {

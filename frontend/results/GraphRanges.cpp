@@ -66,6 +66,15 @@ std::optional<TickSteps> StepsFor(AxisRange range, int pixels, int textHeight) {
     return TickSteps{major, major / 5};
 }
 
+std::optional<TickSteps> RoundStepsFor(AxisRange range, int pixels, int textHeight) {
+    const auto steps = StepsFor(range, pixels, textHeight);
+    if (!steps) return steps;
+    const long double power = PowerOfTen(steps->major);
+    const long double leading = SnapWhole(steps->major / power);
+    const long double major = (leading <= 1 ? 1 : leading <= 2 ? 2 : leading <= 5 ? 5 : 10) * power;
+    return TickSteps{major, major / 5};
+}
+
 std::vector<Tick> TicksOf(AxisRange range, const TickSteps& steps) {
     std::vector<Tick> ticks;
     if (!(steps.tick > 0)) return ticks;

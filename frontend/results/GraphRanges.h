@@ -42,6 +42,10 @@ struct TickSteps {
 // one division.
 std::optional<TickSteps> StepsFor(AxisRange range, int pixels, int textHeight);
 
+// Steps of 1, 2 or 5 times a power of ten, for pictures whose numbers are
+// read off: at least as wide as StepsFor's.
+std::optional<TickSteps> RoundStepsFor(AxisRange range, int pixels, int textHeight);
+
 struct Tick {
     long double value = 0;
     bool major = false;  // every fifth tick: dotted grid line and label

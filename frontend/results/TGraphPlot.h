@@ -17,6 +17,15 @@ namespace torven::results {
 
 enum class LineList { Main = 0, Layer = 1, Second = 2, Third = 3 };
 
+// The plot's corner that a page's or picture's legend sits in.
+enum class LegendCorner { BottomRight, TopLeft, TopRight };
+
+// A name written at a value of an axis, in place of the axis's numbers.
+struct AxisLabel {
+    long double value = 0;
+    std::string text;
+};
+
 class TGraphPlot {
 public:
     // identifier: the component name ("pltDef"), used for export file names.
@@ -73,6 +82,14 @@ public:
     bool XOnTop = true;                 // x axis at the top, y growing downwards
     std::string XCaption2, YCaption2, XUnits2, YUnits2;
     std::string XCaption3, YCaption3, XUnits3, YUnits3;
+
+    // Names across the y axis instead of its numbers (a tornado's parameters).
+    std::vector<AxisLabel> YLabels;
+    // A second y axis on the right for the lines drawn on it; none without a caption.
+    std::string YCaptionRight;
+    long double RightMin = 0, RightMax = 100;
+    LegendCorner PageLegendCorner = LegendCorner::BottomRight;
+    bool RoundSteps = false;   // grid steps of 1, 2 or 5 times a power of ten
 
     // Further state.
     std::vector<std::string> DefaultNames;  // per main-line position; empty here

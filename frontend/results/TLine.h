@@ -10,6 +10,11 @@ namespace torven::results {
 
 class TGraphPlot;
 
+// A polyline through the points with the graph's markers, one without
+// markers, or bars: each pair of points (x0, y) and (x1, y) a filled bar
+// from x0 to x1, BarWidth high in y's units.
+enum class LineStyle { Polyline, Unmarked, Bars };
+
 class TLine {
 public:
     // value: the graph sets it to its number of main lines plus one, so main
@@ -34,6 +39,10 @@ public:
     std::string Name;    // empty: the graph's default legend name applies
     bool Active = true;  // drawn
     bool Listed = true;  // offered in the legend and the window's menu
+    LineStyle Style = LineStyle::Polyline;
+    long double BarWidth = 0;
+    bool OnRightAxis = false;  // y on the graph's right axis
+    std::string Label;         // written beside the line's last point
 };
 
 }  // namespace torven::results

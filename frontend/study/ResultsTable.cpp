@@ -39,7 +39,8 @@ std::string TitleOf(const ResultColumn& column) {
     return column.unit.empty() ? column.name : column.name + " (" + column.unit + ")";
 }
 
-ResultsTable ReadResults(const StudyDefinition& study, std::istream& results, int unitSystem) {
+ResultsTable ReadResults(const StudyDefinition& study, std::istream& results, int unitSystem,
+                         const std::vector<std::string>& parameterUnits) {
     std::string line;
     if (!std::getline(results, line)) throw StudyError("results.csv is empty");
     const std::vector<std::string> header = SplitCsvLine(line);
@@ -48,7 +49,8 @@ ResultsTable ReadResults(const StudyDefinition& study, std::istream& results, in
     for (const ParameterSpec& parameter : study.parameters) {
         const auto at = std::find(header.begin(), header.end(), parameter.name);
         parameterAt.push_back(static_cast<std::size_t>(at - header.begin()));
-        table.parameters.push_back({parameter.name, {}, {}, {}});
+        const std::size_t p = table.parameters.size();
+        table.parameters.push_back({parameter.name, {}, p < parameterUnits.size() ? parameterUnits[p] : "", {}});
     }
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string output = OutputOfColumn(header[i]);

@@ -25,9 +25,11 @@ struct ResultsTable {
     std::vector<ResultColumn> outputs;   // the study's chosen outputs and those with limits
 };
 
-// Outputs get the units of unitSystem (1 English, 2 SI, 3 free; 0: none).
+// Outputs get the units of unitSystem (1 English, 2 SI, 3 free; 0: none),
+// parameters theirs from parameterUnits (in the study's order) when given.
 // Throws StudyError when the file has no header line.
-ResultsTable ReadResults(const StudyDefinition& study, std::istream& results, int unitSystem = 0);
+ResultsTable ReadResults(const StudyDefinition& study, std::istream& results, int unitSystem = 0,
+                         const std::vector<std::string>& parameterUnits = {});
 
 // "case1.max_deflection (in)", or the name alone without a unit.
 std::string TitleOf(const ResultColumn& column);

@@ -15,23 +15,34 @@
 namespace torven::study {
 
 // A graph and the ranges it is drawn in: around its values rather than from
-// zero, with room on the right for the legend that pictures carry at their
-// lower right corner.
+// zero, with room for the legend in the corner the graph names.
 struct StudyPicture {
     std::unique_ptr<results::TGraphPlot> graph;
     results::DataRanges ranges;
 };
 
-// Each parameter a horizontal bar from its low run's output to its high
-// run's, the largest swing on top, and a vertical line at the base run's.
-std::optional<StudyPicture> TornadoGraph(const StudyDefinition& study, const ResultColumn& output);
+// Each parameter a row named on the axis with its low and high value: a bar
+// from the base run's output to its low run's and one to its high run's, in
+// two colours, the largest swing on top, and a line at the base run's output.
+std::optional<StudyPicture> TornadoGraph(const StudyDefinition& study, const ResultsTable& table,
+                                         const ResultColumn& output);
 
-// Counts in about sqrt(n) bins (5 to 50), the cumulative share drawn to the
-// height of the tallest bar, and the limit as a vertical line.
+// Counts in about sqrt(n) bins (5 to 50), the cumulative share of analyses
+// on its own axis (0 to 100 %) on the right, and the limit (at its sign of
+// the values) labelled with the share of analyses exceeding it.
 std::optional<StudyPicture> HistogramGraph(const ResultColumn& output, std::optional<double> limit);
 
 // The output against the grid's first parameter, one line for each set of
 // values of the others. Each is none when the output has no values.
 std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultColumn& output);
+
+// Values of 10 000 and more are shown in thousands, millions, ...: the axis
+// title names the factor with the unit ("1000 lbs"), as tick labels would
+// otherwise be written with exponents.
+struct AxisScale {
+    double factor = 1;
+    std::string name;   // "1000", "10^6"; empty for 1
+};
+AxisScale ScaleFor(double largestMagnitude);
 
 }  // namespace torven::study

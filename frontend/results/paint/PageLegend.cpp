@@ -26,7 +26,7 @@ void SetFont(PageLegend& legend, const QFont& font, const QPaintDevice& device) 
 
 }  // namespace
 
-PageLegend LayOutPageLegend(const TGraphPlot& graph, const QPaintDevice& device, QSize area, QPoint plotCorner,
+PageLegend LayOutPageLegend(const TGraphPlot& graph, const QPaintDevice& device, QSize area, const QRect& plot,
                             std::optional<QPointF> legendAt, const QFont& font) {
     PageLegend legend;
     if (!graph.ShowLegend) return legend;
@@ -66,9 +66,13 @@ PageLegend LayOutPageLegend(const TGraphPlot& graph, const QPaintDevice& device,
     for (QString& name : legend.names) name = metrics.elidedText(name, Qt::ElideRight, nameRoom);
 
     const QSize size = BoxSize(legend, device).boundedTo(room);
-    QPoint corner = legendAt ? QPoint(int(std::lround(legendAt->x() * area.width())),
-                                      int(std::lround(legendAt->y() * area.height())))
-                             : plotCorner - QPoint(size.width(), size.height());
+    QPoint corner = plot.bottomRight() - QPoint(size.width(), size.height());
+    // Clear of the frame in the upper corners, where it meets the ticks.
+    const int inset = legend.pad;
+    if (graph.PageLegendCorner == LegendCorner::TopLeft) corner = plot.topLeft() + QPoint(inset, inset);
+    if (graph.PageLegendCorner == LegendCorner::TopRight)
+        corner = QPoint(plot.right() - inset - size.width(), plot.top() + inset);
+    if (legendAt) corner = QPoint(int(std::lround(legendAt->x() * area.width())), int(std::lround(legendAt->y() * area.height())));
     corner.setX(std::clamp(corner.x(), 0, room.width() - size.width()));
     corner.setY(std::clamp(corner.y(), 0, room.height() - size.height()));
     legend.box = QRect(corner, size);

@@ -29,9 +29,9 @@ struct PageLegend {
 };
 
 // font: the graph's text font. The box's top-left corner sits at legendAt
-// (fractions of the area) when given, else its bottom-right corner at
-// plotCorner; either way it is moved inside the area.
-PageLegend LayOutPageLegend(const TGraphPlot& graph, const QPaintDevice& device, QSize area, QPoint plotCorner,
+// (fractions of the area) when given, else in the plot's corner that the
+// graph names; either way it is moved inside the area.
+PageLegend LayOutPageLegend(const TGraphPlot& graph, const QPaintDevice& device, QSize area, const QRect& plot,
                             std::optional<QPointF> legendAt, const QFont& font);
 
 }  // namespace torven::results

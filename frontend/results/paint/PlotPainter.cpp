@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -92,6 +93,15 @@ GraphLayout PlotPainter::LayOut(const QPaintDevice& device, QSize area, PlotOutp
     in.showThree = graph_.ShowThree;
     in.printedPage = output == PlotOutput::Print;
     in.stripWidth = output == PlotOutput::Bitmap ? in.px / 2 : 0;
+    if (!graph_.YLabels.empty()) {
+        const QFontMetrics metrics(TextFont(graph_, false), &device);
+        for (const AxisLabel& label : graph_.YLabels)
+            for (const QString& row : Text(label.text).split('\n'))
+                in.yLabelWidth = std::max(in.yLabelWidth, metrics.horizontalAdvance(row));
+        // Long names are cut to two fifths of the width when painted.
+        in.yLabelWidth = std::min(in.yLabelWidth + in.px / 16, in.width * 2 / 5);
+    }
+    in.rightAxis = HasRightAxis();
     return results::LayOut(in);
 }
 
@@ -140,15 +150,58 @@ void PlotPainter::PaintTitles(QPainter& painter, QSize area, const GraphLayout& 
         CentredText(painter, QRect(0, graph_.TitleAtTop ? 0 : area.height() - h, area.width(), h), Text(graph_.Title));
     UpwardText(painter, h / 2, (layout.plot.top + layout.plot.bottom) / 2, h,
                Text(AxisTitle(graph_.YCaption, graph_.YUnits, graph_.Units())));
+    if (HasRightAxis())
+        UpwardText(painter, area.width() - h / 2, (layout.plot.top + layout.plot.bottom) / 2, h, Text(graph_.YCaptionRight));
+}
+
+std::optional<TickSteps> PlotPainter::Steps(AxisRange range, int pixels, int textHeight) const {
+    return graph_.RoundSteps ? RoundStepsFor(range, pixels, textHeight) : StepsFor(range, pixels, textHeight);
+}
+
+bool PlotPainter::HasRightAxis() const { return !graph_.YCaptionRight.empty() && !graph_.ShowThree; }
+
+void PlotPainter::PaintYLabels(QPainter& painter, const PixelRect& r, const DataRanges& ranges) const {
+    const QPaintDevice& device = *painter.device();
+    const int h = TextHeight(graph_, device);
+    const int px = device.logicalDpiX();
+    const int room = r.left - h - px / 16;
+    painter.setFont(TextFont(graph_, false));
+    painter.setPen(QPen(Qt::black, 0));
+    for (const AxisLabel& label : graph_.YLabels) {
+        const int y = YPixel(label.value, ranges.y, r, graph_.XOnTop);
+        painter.drawLine(r.left - px / 32, y, r.left, y);
+        QStringList rows = Text(label.text).split('\n');
+        for (QString& row : rows) row = painter.fontMetrics().elidedText(row, Qt::ElideRight, room);
+        const int height = h * int(rows.size());
+        painter.drawText(QRect(h, y - height / 2, room, height), Qt::AlignRight | Qt::AlignVCenter, rows.join('\n'));
+    }
+}
+
+void PlotPainter::PaintRightAxis(QPainter& painter, const PixelRect& r) const {
+    const QPaintDevice& device = *painter.device();
+    const int h = TextHeight(graph_, device);
+    const int px = device.logicalDpiX();
+    const AxisRange range{graph_.RightMin, graph_.RightMax};
+    const auto steps = Steps(range, std::abs(r.bottom - r.top), h);
+    if (!steps) return;
+    painter.setFont(TextFont(graph_, false));
+    painter.setPen(QPen(Qt::black, 0));
+    const int tick = std::max(2, px / 16);
+    for (const Tick& t : TicksOf(range, *steps)) {
+        const int y = YPixel(t.value, range, r, graph_.XOnTop);
+        painter.drawLine(r.right - tick, y, r.right, y);
+        if (t.major) UpwardText(painter, r.right + px / 32 + h / 2, y, h, Text(TickLabel(t.value)));
+    }
 }
 
 void PlotPainter::PaintAxes(QPainter& painter, const PixelRect& r, const DataRanges& ranges) const {
     const QPaintDevice& device = *painter.device();
     const int h = TextHeight(graph_, device);
     const int px = device.logicalDpiX(), py = device.logicalDpiY();
-    const auto xSteps = StepsFor(ranges.x, std::abs(r.right - r.left), h);
-    const auto ySteps = StepsFor(ranges.y, std::abs(r.bottom - r.top), h);
+    const auto xSteps = Steps(ranges.x, std::abs(r.right - r.left), h);
+    const auto ySteps = Steps(ranges.y, std::abs(r.bottom - r.top), h);
     if (!xSteps || !ySteps) return;
+    if (HasRightAxis()) PaintRightAxis(painter, r);
 
     painter.setFont(TextFont(graph_, false));
     const QPen tickPen(Qt::black, 0);
@@ -167,6 +220,10 @@ void PlotPainter::PaintAxes(QPainter& painter, const PixelRect& r, const DataRan
         const QString label = Text(TickLabel(t.value));
         const int width = painter.fontMetrics().horizontalAdvance(label) + h;
         CentredText(painter, QRect(x - width / 2, top ? r.top - py / 32 - h : r.bottom + py / 16, width, h), label);
+    }
+    if (!graph_.YLabels.empty()) {
+        PaintYLabels(painter, r, ranges);
+        return;
     }
     for (const Tick& t : TicksOf(ranges.y, *ySteps)) {
         const int y = YPixel(t.value, ranges.y, r, top);
@@ -194,16 +251,54 @@ void PlotPainter::PaintLines(QPainter& painter, const PixelRect& r, const DataRa
         const TLine& main = graph_.Line(i);
         if (!main.Listed || !main.Active) continue;
         const QColor colour = LineColour(ListedIndex(graph_, i));
+        const TLine& line = graph_.Line(i, list);
+        const DataRanges lineRanges =
+            line.OnRightAxis && HasRightAxis() ? DataRanges{ranges.x, {graph_.RightMin, graph_.RightMax}} : ranges;
         QPolygon polyline;
-        for (const TFloatPoint& point : graph_.Line(i, list).Points)
-            polyline << PixelOf(point.X, point.Y, ranges, r, graph_.XOnTop);
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(polyline);
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (int k : MarkerStations(int(polyline.size()), graph_.Markers))
-            painter.drawPolyline(Marker(i, polyline[k], px, py));
+        for (const TFloatPoint& point : line.Points)
+            polyline << PixelOf(point.X, point.Y, lineRanges, r, graph_.XOnTop);
+        if (line.Style == LineStyle::Bars) {
+            PaintBars(painter, line, colour, lineRanges, r);
+        } else {
+            painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(polyline);
+            const int markers = line.Style == LineStyle::Unmarked ? 0 : int(polyline.size());
+            for (int k : MarkerStations(markers, graph_.Markers)) painter.drawPolyline(Marker(i, polyline[k], px, py));
+        }
+        if (!line.Label.empty() && !polyline.isEmpty()) PaintLineLabel(painter, line.Label, colour, polyline.back(), r);
     }
     painter.restore();
+}
+
+void PlotPainter::PaintBars(QPainter& painter, const TLine& line, const QColor& colour, const DataRanges& ranges,
+                            const PixelRect& r) const {
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(colour);
+    for (std::size_t k = 0; k + 1 < line.Points.size(); k += 2) {
+        const TFloatPoint& from = line.Points[k];
+        const TFloatPoint& to = line.Points[k + 1];
+        const int y0 = YPixel(from.Y - line.BarWidth / 2, ranges.y, r, graph_.XOnTop);
+        const int y1 = YPixel(from.Y + line.BarWidth / 2, ranges.y, r, graph_.XOnTop);
+        const int x0 = XPixel(from.X, ranges.x, r), x1 = XPixel(to.X, ranges.x, r);
+        painter.drawRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))));
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+// Right of the point and below it, or left of it where the plot ends.
+void PlotPainter::PaintLineLabel(QPainter& painter, const std::string& label, const QColor& colour, QPoint at,
+                                 const PixelRect& r) const {
+    const int h = TextHeight(graph_, *painter.device());
+    const int gap = painter.device()->logicalDpiX() / 32;
+    painter.setFont(TextFont(graph_, false));
+    const QString text = Text(label);
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    const bool left = at.x() + gap + width > r.right;
+    const int y = std::clamp(at.y() + gap, r.top, r.bottom - h);
+    const QRect box = left ? QRect(at.x() - gap - width, y, width, h) : QRect(at.x() + gap, y, width, h);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(colour);
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 void PlotPainter::PaintSoilStrip(QPainter& painter, const GraphLayout& layout, PlotOutput output) const {
@@ -260,7 +355,7 @@ void PlotPainter::PaintSoilStrip(QPainter& painter, const GraphLayout& layout, P
 
 PageLegend PlotPainter::LayOutLegend(const QPaintDevice& device, QSize area, const GraphLayout& layout,
                                      const PlotPaintOptions& options) const {
-    return LayOutPageLegend(graph_, device, area, QPoint(layout.plot.right, layout.plot.bottom), options.legendAt,
+    return LayOutPageLegend(graph_, device, area, RectOf(layout.plot), options.legendAt,
                             TextFont(graph_, false));
 }
 
@@ -287,9 +382,17 @@ void PlotPainter::PaintPageLegend(QPainter& painter, QSize area, const GraphLayo
         const int i = legend.lines[k];
         const QColor colour = LineColour(ListedIndex(graph_, i));
         const QPoint centre(inside.left() + legend.markerRoom / 2 - legend.pad / 2, y + legend.rowHeight / 2);
-        painter.setPen(QPen(colour, std::max(1, px / 150)));
-        painter.drawLine(centre.x() - legend.markerRoom / 3, centre.y(), centre.x() + legend.markerRoom / 3, centre.y());
-        painter.drawPolyline(Marker(i, centre, px, py));
+        if (graph_.Line(i).Style == LineStyle::Bars) {
+            painter.setPen(QPen(Qt::black, 0));
+            painter.setBrush(colour);
+            painter.drawRect(QRect(centre - QPoint(legend.markerRoom / 3, legend.rowHeight / 4),
+                                   centre + QPoint(legend.markerRoom / 3, legend.rowHeight / 4)));
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(QPen(colour, std::max(1, px / 150)));
+            painter.drawLine(centre.x() - legend.markerRoom / 3, centre.y(), centre.x() + legend.markerRoom / 3, centre.y());
+            if (graph_.Line(i).Style != LineStyle::Unmarked) painter.drawPolyline(Marker(i, centre, px, py));
+        }
         painter.setPen(colour);
         painter.drawText(QRect(inside.left() + legend.markerRoom, y, inside.width() - legend.markerRoom, legend.rowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, legend.names[k]);

@@ -2,10 +2,12 @@
 // Draws a result graph with QPainter on any device: a window, a printer page,
 // a picture, an SVG or a PDF page. The graph's display settings come from the
 // graph; the value ranges (full or zoomed) and the output kind from the caller.
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <optional>
+#include <string>
 
 #include "frontend/results/GraphLayout.h"
 #include "frontend/results/paint/PlotRanges.h"
@@ -16,6 +18,7 @@ class QPaintDevice;
 namespace torven::results {
 
 class TGraphPlot;
+class TLine;
 struct PageLegend;
 
 // A printed page keeps more room for the graph title and uses the print
@@ -52,6 +55,14 @@ private:
     void PaintTitles(QPainter& painter, QSize area, const GraphLayout& layout, int panels) const;
     void PaintAxes(QPainter& painter, const PixelRect& panel, const DataRanges& ranges) const;
     void PaintLines(QPainter& painter, const PixelRect& panel, const DataRanges& ranges, int list) const;
+    void PaintBars(QPainter& painter, const TLine& line, const QColor& colour, const DataRanges& ranges,
+                   const PixelRect& panel) const;
+    void PaintLineLabel(QPainter& painter, const std::string& label, const QColor& colour, QPoint at,
+                        const PixelRect& panel) const;
+    void PaintYLabels(QPainter& painter, const PixelRect& panel, const DataRanges& ranges) const;
+    void PaintRightAxis(QPainter& painter, const PixelRect& panel) const;
+    bool HasRightAxis() const;
+    std::optional<TickSteps> Steps(AxisRange range, int pixels, int textHeight) const;
     void PaintSoilStrip(QPainter& painter, const GraphLayout& layout, PlotOutput output) const;
     PageLegend LayOutLegend(const QPaintDevice& device, QSize area, const GraphLayout& layout,
                             const PlotPaintOptions& options) const;

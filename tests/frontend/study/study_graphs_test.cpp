@@ -22,8 +22,14 @@ TEST(StudyGraphs, HistogramCountsEveryValueAndMarksTheLimit) {
         tallest = std::max(tallest, bars[i].Y);
     }
     EXPECT_EQ(counted, 90);
-    EXPECT_EQ(graph.Line(1).Points.back().Y, tallest);   // the cumulative curve ends at 100 %
+    // The cumulative share on its own axis, ending at 100 %.
+    EXPECT_TRUE(graph.Line(1).OnRightAxis);
+    EXPECT_EQ(graph.Line(1).Points.back().Y, 100);
+    EXPECT_EQ(graph.YCaptionRight, "Cumulative share of analyses (%)");
+    // 45 of the 90 values exceed 0.5.
     EXPECT_EQ(graph.Line(2).Points.front().X, 0.5L);
+    EXPECT_EQ(graph.Line(2).Label, "exceeded by 50.0 %");
+    EXPECT_GE(picture->ranges.y.max, tallest);
     EXPECT_LE(picture->ranges.x.min, 0.01);
     EXPECT_GE(picture->ranges.x.max, 0.99);
     EXPECT_EQ(picture->ranges.y.min, 0);
@@ -31,20 +37,55 @@ TEST(StudyGraphs, HistogramCountsEveryValueAndMarksTheLimit) {
     EXPECT_FALSE(HistogramGraph({"c", "max_shear", "", {std::nullopt}}, std::nullopt));
 }
 
+TEST(StudyGraphs, LimitOfAMagnitudeIsDrawnOnTheSideOfTheValues) {
+    const ResultColumn moments{"case1.max_moment", "max_moment", "in-kips", {-130.0, -135.0, -142.0, -128.0}};
+    const auto picture = HistogramGraph(moments, 140);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->graph->LineCount(), 3);
+    EXPECT_EQ(picture->graph->Line(2).Points.front().X, -140);
+    EXPECT_EQ(picture->graph->Line(2).Label, "exceeded by 25.0 %");
+    EXPECT_LE(picture->ranges.x.min, -142);
+}
+
+TEST(StudyGraphs, LargeValuesAreShownInThousandsOrPowersOfTen) {
+    const struct {
+        double largest;
+        double factor;
+        const char* name;
+    } cases[] = {{9999, 1, ""}, {25000, 1000, "1000"}, {5.34e9, 1e9, "10^9"}, {-0.2, 1, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleFor(c.largest).factor, c.factor) << c.largest;
+        EXPECT_EQ(ScaleFor(c.largest).name, c.name) << c.largest;
+    }
+}
+
 TEST(StudyGraphs, TornadoPutsTheLargestSwingOnTop) {
     const auto study = ParseStudy(R"({"project": "w", "method": "one-at-a-time", "parameters": [
         {"name": "a", "low": 1, "high": 2}, {"name": "b", "low": 1, "high": 2}]})", "s.json");
     const ResultColumn output{"case1.max_moment", "max_moment", "", {10.0, 9.5, 10.5, 6.0, 14.0}};
-    const auto picture = TornadoGraph(study, output);
+    ResultsTable table;
+    table.parameters = {{"a", "", "ft", {0.0, 1.0, 2.0, 0.0, 0.0}}, {"b", "", "", {0.0, 0.0, 0.0, 1.0, 2.0}}};
+    const auto picture = TornadoGraph(study, table, output);
     ASSERT_TRUE(picture);
     const auto& graph = *picture->graph;
     ASSERT_EQ(graph.LineCount(), 3);
-    EXPECT_EQ(graph.Line(0).Name, "b");
-    EXPECT_EQ(graph.Line(0).Points[0].Y, 2);
-    EXPECT_EQ(graph.Line(0).Points[1].X, 14);
-    EXPECT_EQ(graph.Line(1).Name, "a");
-    EXPECT_EQ(graph.Line(1).Points[0].Y, 1);
-    EXPECT_EQ(graph.Line(2).Points[0].X, 10);   // the base run
+    // Rows named with their low and high values, b's swing of 8 on top.
+    ASSERT_EQ(graph.YLabels.size(), 2u);
+    EXPECT_EQ(graph.YLabels[0].text, "b\n1 to 2");
+    EXPECT_EQ(graph.YLabels[1].text, "a\n1 to 2 ft");
+    EXPECT_GT(graph.YLabels[0].value, graph.YLabels[1].value);
+    EXPECT_EQ(graph.Line(0).Points[0].X, 10);   // the base run
+    // Bars from the base to the low run's output and to the high run's.
+    const auto& low = graph.Line(1).Points;
+    const auto& high = graph.Line(2).Points;
+    ASSERT_EQ(low.size(), 4u);
+    ASSERT_EQ(high.size(), 4u);
+    EXPECT_EQ(low[0].X, 10);
+    EXPECT_EQ(low[1].X, 6);
+    EXPECT_EQ(high[1].X, 14);
+    EXPECT_EQ(low[1].Y, graph.YLabels[0].value);
+    EXPECT_EQ(low[3].X, 9.5);
+    EXPECT_EQ(high[3].X, 10.5);
 }
 
 }  // namespace

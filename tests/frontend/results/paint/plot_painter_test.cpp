@@ -157,6 +157,36 @@ TEST(PlotPainter, TheLegendStaysInsideThePicture) {
     }
 }
 
+// A tornado's bars and a histogram's cumulative share on the right axis.
+TEST(PlotPainter, BarsFillTheirSpanAndRightAxisLinesTakeItsScale) {
+    TGraphPlot graph;
+    Fill(graph, {1, 0, 80});
+    graph.ShowLegend = false;
+    TLine& bar = graph.Line(1);
+    bar.Points = {{2, 5}, {8, 5}};
+    bar.Style = LineStyle::Bars;
+    bar.BarWidth = 2;
+    graph.Line(2).OnRightAxis = true;
+    graph.YCaptionRight = "share (%)";
+    graph.YLabels = {{5, "a parameter"}};
+    const PanelRanges ranges = {DataRanges{{0, 10}, {0, 10}}, {}, {}};
+    const QImage picture = RenderPicture(graph, ranges, {1200, 800}, 150);
+    if (std::getenv("PLOT_DUMP")) picture.save(std::getenv("PLOT_DUMP"));
+    const GraphLayout layout = PlotPainter(graph, ranges).LayOut(picture, picture.size(), PlotOutput::Bitmap);
+    const auto colourAt = [&](long double x, long double y) {
+        return QColor(picture.pixel(PixelOf(x, y, ranges[0], layout.plot, false)));
+    };
+    for (const auto& [x, y] : {std::pair{2.2L, 5.0L}, {5.0L, 5.8L}, {7.8L, 4.2L}}) EXPECT_TRUE(Bluish(colourAt(x, y))) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{1.5L, 5.0L}, {5.0L, 6.5L}, {8.5L, 5.0L}}) EXPECT_FALSE(Bluish(colourAt(x, y))) << x << "," << y;
+    // 80 of the right axis's 0 to 100 is 8 of the left's 0 to 10.
+    EXPECT_GT(colourAt(5, 8).red(), 200);
+    EXPECT_LT(colourAt(5, 8).green(), 90);
+    // Names across the y axis widen the room left of the plot.
+    TGraphPlot plain;
+    Fill(plain, {1});
+    EXPECT_GT(layout.plot.left, PlotPainter(plain, ranges).LayOut(picture, picture.size(), PlotOutput::Bitmap).plot.left);
+}
+
 TEST(PictureSize, InchesAtAResolutionAndAnAbsurdSizeRefused) {
     EXPECT_EQ(PicturePixels(6, 4, 72), QSize(432, 288));
     EXPECT_EQ(PicturePixels(2.5, 2, 10), QSize(25, 20));
