@@ -1,65 +1,98 @@
 #include "engine/fortran_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 // std::to_chars is used throughout: it rounds the exact binary value
 // half-to-even like printf but, unlike printf, never looks at the locale.
+// Report and plot files hold tens of thousands of fields, so each field is
+// formatted on the stack and built once in its string.
 
 namespace torven::fmt {
 namespace {
 
 std::string Stars(int w) { return std::string(w > 0 ? w : 0, '*'); }
 
-std::string RightAlign(const std::string& s, int w) {
-  if (static_cast<int>(s.size()) > w) return Stars(w);
-  return std::string(w - s.size(), ' ') + s;
-}
+// Room for to_chars: on the stack for the usual widths, on the heap for
+// the rare field asking for hundreds of digits.
+class CharBuffer {
+public:
+  explicit CharBuffer(std::size_t size)
+      : heap_(size > sizeof stack_ ? std::make_unique<char[]>(size) : nullptr), size_(size) {}
+  char* begin() { return heap_ ? heap_.get() : stack_; }
+  char* end() { return begin() + size_; }
 
-// |v| rounded to `sig` significant digits: digits without the point, and the
-// power of ten of the first digit. Zero gives exponent 0.
-struct Scientific {
-  std::string digits;
-  int exponent = 0;
+private:
+  char stack_[128];
+  std::unique_ptr<char[]> heap_;
+  std::size_t size_;
 };
 
-Scientific ToScientific(double v, int sig) {
-  std::string buf(sig + 32, '\0');
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v),
-                           std::chars_format::scientific, sig - 1);
-  std::string_view text(buf.data(), res.ptr - buf.data());
-  const auto e = text.find('e');
-  Scientific out;
-  for (char c : text.substr(0, e))
-    if (c != '.') out.digits += c;
-  std::string_view exp = text.substr(e + 1);
-  if (exp.front() == '+') exp.remove_prefix(1);
-  std::from_chars(exp.data(), exp.data() + exp.size(), out.exponent);
+// The pieces laid end to end, right-aligned in w columns; stars when they
+// do not fit.
+std::string RightAligned(std::initializer_list<std::string_view> pieces, int w) {
+  std::size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
+  if (w < 0 || length > static_cast<std::size_t>(w)) return Stars(w);
+  std::string out(static_cast<std::size_t>(w), ' ');
+  char* at = out.data() + (w - length);
+  for (std::string_view piece : pieces) at = std::copy(piece.begin(), piece.end(), at);
   return out;
 }
 
-// "E+05"; empty when the exponent needs three digits, which the report
-// treats as overflow instead of gfortran's letter-less "+100" form.
-std::string Exponent(char letter, int exponent) {
-  if (std::abs(exponent) > 99) return {};
-  const int a = std::abs(exponent);
-  return {letter, exponent < 0 ? '-' : '+', static_cast<char>('0' + a / 10),
-          static_cast<char>('0' + a % 10)};
+// |v| rounded to `sig` significant digits: the digits without the point
+// (held in buffer), and the power of ten of the first digit. Zero gives
+// exponent 0.
+struct Scientific {
+  std::string_view digits;
+  int exponent = 0;
+};
+
+Scientific ToScientific(double v, int sig, CharBuffer& buffer) {
+  Scientific out;
+  char* const first = buffer.begin();
+  const auto res = std::to_chars(first, buffer.end(), std::fabs(v), std::chars_format::scientific, sig - 1);
+  char* const e = std::find(first, res.ptr, 'e');
+  // d.ddd -> dddd in place.
+  char* end = first + 1;
+  if (first + 1 < e) end = std::copy(first + 2, e, first + 1);
+  out.digits = std::string_view(first, static_cast<std::size_t>(end - first));
+  const char* exp = e + 1;
+  if (*exp == '+') ++exp;
+  std::from_chars(exp, res.ptr, out.exponent);
+  return out;
 }
+
+// "E+05" into out; false when the exponent needs three digits, which the
+// report treats as overflow instead of gfortran's letter-less "+100" form.
+bool Exponent(char letter, int exponent, char (&out)[4]) {
+  if (std::abs(exponent) > 99) return false;
+  const int a = std::abs(exponent);
+  out[0] = letter;
+  out[1] = exponent < 0 ? '-' : '+';
+  out[2] = static_cast<char>('0' + a / 10);
+  out[3] = static_cast<char>('0' + a % 10);
+  return true;
+}
+
+std::string_view Sign(double value) { return std::signbit(value) ? "-" : ""; }
 
 // Ew.d / Dw.d: 0.ddddE+xx, the leading zero only when there is room for it.
 std::string ZeroLeadingExponential(double value, int w, int d, char letter) {
   if (!std::isfinite(value) || d < 1) return Stars(w);
-  const Scientific s = ToScientific(value, d);
+  CharBuffer buffer(static_cast<std::size_t>(d) + 32);
+  const Scientific s = ToScientific(value, d, buffer);
   const bool zero = s.digits.front() == '0';
-  const std::string exp = Exponent(letter, zero ? 0 : s.exponent + 1);
-  if (exp.empty()) return Stars(w);
-  const std::string sign = std::signbit(value) ? "-" : "";
-  std::string body = "." + s.digits + exp;
-  if (static_cast<int>(sign.size() + body.size()) < w) body = "0" + body;
-  return RightAlign(sign + body, w);
+  char exp[4];
+  if (!Exponent(letter, zero ? 0 : s.exponent + 1, exp)) return Stars(w);
+  const std::string_view sign = Sign(value);
+  const std::size_t body = 1 + s.digits.size() + sizeof exp;
+  const std::string_view lead = static_cast<int>(sign.size() + body) < w ? "0" : "";
+  return RightAligned({sign, lead, ".", s.digits, std::string_view(exp, sizeof exp)}, w);
 }
 
 }  // namespace
@@ -67,22 +100,21 @@ std::string ZeroLeadingExponential(double value, int w, int d, char letter) {
 std::string I(long long value, int w) {
   char buf[24];
   auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return RightAlign(std::string(buf, res.ptr), w);
+  return RightAligned({std::string_view(buf, static_cast<std::size_t>(res.ptr - buf))}, w);
 }
 
 // Negative values that round to zero keep their minus sign ("-0.000"), and the
 // zero before the point is dropped only when that makes the field fit.
 std::string F(double value, int w, int d) {
   if (!std::isfinite(value) || d < 0) return Stars(w);
-  std::string buf(d + 340, '\0');
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                           std::chars_format::fixed, d);
-  std::string body(buf.data(), res.ptr);
-  if (d == 0) body += '.';
-  const std::string sign = std::signbit(value) ? "-" : "";
-  if (static_cast<int>(sign.size() + body.size()) > w && d > 0 && body[0] == '0')
-    body.erase(0, 1);
-  return RightAlign(sign + body, w);
+  CharBuffer buffer(static_cast<std::size_t>(d) + 340);
+  auto res = std::to_chars(buffer.begin(), buffer.end(), std::fabs(value), std::chars_format::fixed, d);
+  std::string_view body(buffer.begin(), static_cast<std::size_t>(res.ptr - buffer.begin()));
+  const std::string_view point = d == 0 ? "." : "";
+  const std::string_view sign = Sign(value);
+  if (static_cast<int>(sign.size() + body.size() + point.size()) > w && d > 0 && body[0] == '0')
+    body.remove_prefix(1);
+  return RightAligned({sign, body, point}, w);
 }
 
 std::string E(double value, int w, int d) {
@@ -95,11 +127,12 @@ std::string D(double value, int w, int d) {
 
 std::string ES(double value, int w, int d) {
   if (!std::isfinite(value) || d < 0) return Stars(w);
-  const Scientific s = ToScientific(value, d + 1);
-  const std::string exp = Exponent('E', s.exponent);
-  if (exp.empty()) return Stars(w);
-  const std::string sign = std::signbit(value) ? "-" : "";
-  return RightAlign(sign + s.digits.substr(0, 1) + "." + s.digits.substr(1) + exp, w);
+  CharBuffer buffer(static_cast<std::size_t>(d) + 33);
+  const Scientific s = ToScientific(value, d + 1, buffer);
+  char exp[4];
+  if (!Exponent('E', s.exponent, exp)) return Stars(w);
+  return RightAligned(
+      {Sign(value), s.digits.substr(0, 1), ".", s.digits.substr(1), std::string_view(exp, sizeof exp)}, w);
 }
 
 std::string X(int n) { return std::string(n > 0 ? n : 0, ' '); }
@@ -126,11 +159,10 @@ std::string ListInt(long long value) { return " " + std::to_string(value); }
 std::string ListReal(double value) {
   if (std::isnan(value)) return "  NaN";
   if (std::isinf(value)) return value < 0 ? "  -Infinity" : "  Infinity";
-  char buf[40];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 16);
-  std::string out = "  " + std::string(buf, res.ptr);
-  out[out.find('e')] = 'E';
-  return out;
+  char buf[40] = {' ', ' '};
+  auto res = std::to_chars(buf + 2, buf + sizeof buf, value, std::chars_format::scientific, 16);
+  *std::find(buf + 2, res.ptr, 'e') = 'E';
+  return std::string(buf, res.ptr);
 }
 
 }  // namespace torven::fmt
