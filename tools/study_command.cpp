@@ -111,8 +111,9 @@ int Worst(const fs::path& results) {
 }
 
 // Set by Ctrl-C (and by Slurm's end of a task): no further analysis starts,
-// those under way end and keep their rows. The workers inherit the handler,
-// so the same Ctrl-C does not end them mid-analysis.
+// those under way end and keep their rows, a wait for a cluster's job ends.
+// The workers inherit the handler, so the same Ctrl-C does not end them
+// mid-analysis.
 std::atomic<bool> stopRequested{false};
 
 void RequestStop(int) { stopRequested = true; }
@@ -120,6 +121,7 @@ void RequestStop(int) { stopRequested = true; }
 class StopOnInterrupt {
 public:
     StopOnInterrupt() {
+        stopRequested = false;
         struct sigaction action {};
         action.sa_handler = RequestStop;
         sigemptyset(&action.sa_mask);
@@ -151,12 +153,17 @@ void ShowProgress(std::ostream& out, const study::StudyProgress& progress) {
 
 // results.csv as the sheet "Results" of results.xlsx.
 void WriteResultsWorkbook(const fs::path& folder) {
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : data::SplitLines(data::ReadFileText(folder / "results.csv"))) {
-        if (!line.empty()) rows.push_back(study::SplitCsvLine(line));
-    }
+    std::ifstream results(folder / "results.csv", std::ios::binary);
+    const auto nextRow = [&results](std::vector<std::string>& fields) {
+        for (std::string line; std::getline(results, line);) {
+            if (line.empty() || line == "\r") continue;
+            fields = study::SplitCsvLine(line);
+            return true;
+        }
+        return false;
+    };
     try {
-        results::WriteTableWorkbook(folder / "results.xlsx", "Results", rows);
+        results::WriteTableWorkbook(folder / "results.xlsx", "Results", nextRow);
     } catch (const results::WorkbookError& error) {
         throw StudyError("cannot write " + (folder / "results.xlsx").string() + ": " + error.what());
     }
@@ -207,10 +214,9 @@ int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::o
             out << "collect its results with: torven-study --collect " << args.folder.string() << "\n";
             return kExitOk;
         }
-        WaitForJob(job, session, request, ShowsProgress(), progress);
+        WaitForJob(job, session, request, ShowsProgress(), progress, &stopRequested);
     } else {
         if (ShowsProgress()) settings.progress = [&progress](const study::StudyProgress& p) { ShowProgress(progress, p); };
-        const StopOnInterrupt interrupt;
         settings.stop = &stopRequested;
         // A stopped run is told by Finish: some analyses have no row yet.
         if (study::RunAnalyses(session, args.folder, settings) == study::StudyEnd::Stopped && ShowsProgress()) {
@@ -249,7 +255,6 @@ int RunChunkTask(const std::vector<std::string>& args, const fs::path& engineDir
     if (!study::StampMatches(args[2], session, settings.chunkSize)) {
         throw StudyError("the study or its data file changed since the study was submitted");
     }
-    const StopOnInterrupt interrupt;
     settings.stop = &stopRequested;
     study::RunAnalyses(session, args[2], settings);
     return kExitOk;
@@ -271,6 +276,9 @@ int List(const fs::path& file, const fs::path& tablesDirectory, std::ostream& ou
 int RunStudyCommand(const std::vector<std::string>& args, const fs::path& engineDirectory, std::ostream& terminalOut,
                     std::ostream& terminalErr, const PictureWriter& pictures) {
     VisibleStream out(terminalOut), err(terminalErr);
+    // From here on a Ctrl-C ends the command by its own way out, which
+    // removes its private folders.
+    const StopOnInterrupt interrupt;
     return TellStudyErrors(err, [&] {
         if (!args.empty() && args.front() == "--list") {
             if (args.size() != 2) throw StudyError("--list needs one data file");

@@ -139,7 +139,7 @@ std::string SubmitStudy(const StudySession& session, const SlurmRequest& request
 }
 
 void WaitForJob(const std::string& jobId, const StudySession& session, const SlurmRequest& request, bool showProgress,
-                std::ostream& progress) {
+                std::ostream& progress, const std::atomic<bool>* stop) {
     const std::size_t total = session.Plan().RunCount();
     const study::ChunkFiles chunks(request.folder, total, request.chunkSize);
     for (;;) {
@@ -148,7 +148,7 @@ void WaitForJob(const std::string& jobId, const StudySession& session, const Slu
             progress << "\r" << chunks.CompleteAnalyses() << "/" << total
                      << " analyses (job " << jobId << ")   " << std::flush;
         }
-        if (!queued) break;
+        if (!queued || (stop && *stop)) break;
         std::this_thread::sleep_for(std::chrono::seconds(2));
     }
     if (showProgress) progress << "\n";

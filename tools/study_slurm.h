@@ -1,6 +1,7 @@
 #pragma once
 // A study on a Slurm cluster: one job array whose tasks each run one chunk of
 // analyses with this program, in a results folder the nodes share.
+#include <atomic>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -22,10 +23,10 @@ struct SlurmRequest {
 // (its tasks would meet the new ones in the same chunks).
 std::string SubmitStudy(const study::StudySession& session, const SlurmRequest& request);
 
-// Returns once the job has left the queue (squeue no longer lists it),
-// showing the analyses done on `progress` when asked. A squeue that fails
-// is asked again a few times before the job counts as gone.
+// Returns once the job has left the queue (squeue no longer lists it) or
+// stop is set, showing the analyses done on `progress` when asked. A squeue
+// that fails is asked again a few times before the job counts as gone.
 void WaitForJob(const std::string& jobId, const study::StudySession& session, const SlurmRequest& request, bool showProgress,
-                std::ostream& progress);
+                std::ostream& progress, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace torven::cli

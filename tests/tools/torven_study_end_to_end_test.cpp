@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -341,6 +342,18 @@ protected:
     TempDir bin, dir;
 };
 
+// The worker's folder of the analysis the stand-in engine waits in.
+fs::path FolderOfAnalysisUnderWay(const fs::path& work) {
+    for (int i = 0; i < 300; ++i) {
+        usleep(100000);
+        std::error_code ignored;
+        for (fs::recursive_directory_iterator it(work, ignored), end; it != end; it.increment(ignored)) {
+            if (it->path().filename() == "analysis.tv5d") return it->path().parent_path();
+        }
+    }
+    return {};
+}
+
 TEST_F(StudyWithFakeEngine, AnalysesThatCrashAreRowsThatSaySo) {
     const auto study = Study("crash", "[15000, 20000, 25000]");
     EXPECT_EQ(Run(Quoted(study) + " -j 2"), 1) << ReadText(dir.path() / "out.txt");
@@ -357,15 +370,7 @@ TEST_F(StudyWithFakeEngine, AnalysesThatCrashAreRowsThatSaySo) {
 TEST_F(StudyWithFakeEngine, ASecondRunInTheSameFolderIsRefusedWhileTheFirstWorks) {
     const auto study = Study("wait", "[15000]");
     ASSERT_EQ(std::system((Tool() + " " + Quoted(study) + " >/dev/null 2>&1 &").c_str()), 0);
-    // The analysis under way, in its worker's folder.
-    fs::path work;
-    for (int i = 0; i < 300 && work.empty(); ++i) {
-        usleep(100000);
-        std::error_code ignored;
-        for (fs::recursive_directory_iterator it(dir.path() / "wait/work", ignored), end; it != end; it.increment(ignored)) {
-            if (it->path().filename() == "analysis.tv5d") work = it->path().parent_path();
-        }
-    }
+    const fs::path work = FolderOfAnalysisUnderWay(dir.path() / "wait/work");
     ASSERT_FALSE(work.empty());
 
     EXPECT_EQ(Run(Quoted(study)), 2);
@@ -374,6 +379,37 @@ TEST_F(StudyWithFakeEngine, ASecondRunInTheSameFolderIsRefusedWhileTheFirstWorks
     dir.Write(fs::relative(work / "go", dir.path()).string(), "");
     for (int i = 0; i < 300 && !fs::exists(dir.path() / "wait/summary.json"); ++i) usleep(100000);
     EXPECT_EQ(Rows(dir.path() / "wait/results.csv").size(), 2u);
+}
+
+TEST_F(StudyWithFakeEngine, CtrlCKeepsTheRowOfTheAnalysisUnderWayAndRemovesThePrivateFolder) {
+    // A staged project is studied from a private copy in TMPDIR.
+    const std::string staged = ReadText(fs::path(TORVEN_SOURCE_DIR) / "examples/staged-anchored-wall.tv5d");
+    dir.Write("wait.tv5d", "wait" + staged.substr(staged.find('\n')));
+    const auto study = dir.Write("wait.json", R"({"project": "wait.tv5d", "method": "grid", "parameters": [
+        {"name": "stage[1].wall.free_height", "values": [8, 9]}]})");
+    const fs::path temporary = dir.path() / "tmp";
+    fs::create_directories(temporary);
+    ASSERT_EQ(std::system(("TMPDIR=" + Quoted(temporary) + " " + Tool() + " " + Quoted(study) + " >/dev/null 2>&1 & echo $! >" +
+                           Quoted(dir.path() / "pid"))
+                              .c_str()),
+              0);
+    const pid_t pid = static_cast<pid_t>(std::atol(ReadText(dir.path() / "pid").c_str()));
+    ASSERT_GT(pid, 1);   // never the process group
+    const fs::path work = FolderOfAnalysisUnderWay(dir.path() / "wait/work");
+    ASSERT_FALSE(work.empty());
+    EXPECT_FALSE(fs::is_empty(temporary));
+
+    ASSERT_EQ(::kill(pid, SIGINT), 0);
+    usleep(200000);
+    dir.Write(fs::relative(work / "go", dir.path()).string(), "");
+    for (int i = 0; i < 300 && ::kill(pid, 0) == 0; ++i) usleep(100000);
+    EXPECT_NE(::kill(pid, 0), 0) << "still running";
+    EXPECT_TRUE(fs::is_empty(temporary));
+    // The first analysis ended and kept its row; the second never started.
+    EXPECT_EQ(ReadText(dir.path() / "wait/parts/chunk-000000.csv").substr(0, 2), "1,");
+    EXPECT_FALSE(fs::exists(dir.path() / "wait/parts/chunk-000001.csv.part"));
+    EXPECT_FALSE(fs::exists(dir.path() / "wait/results.csv"));
+    EXPECT_FALSE(fs::exists(dir.path() / "wait/work"));
 }
 
 }  // namespace

@@ -6,17 +6,19 @@
 
 namespace torven::results {
 
-void WriteTableWorkbook(const std::filesystem::path& target, const std::string& sheetName,
-                        const std::vector<std::vector<std::string>>& rows) {
+void WriteTableWorkbook(const std::filesystem::path& target, const std::string& sheetName, const TableRows& nextRow) {
     try {
-        WorkbookFile file(target);
+        WorkbookFile file(target, true);
         lxw_workbook* book = file.Book().get();
         lxw_worksheet* sheet = Made(workbook_add_worksheet(book, sheetName.c_str()), "Sheet " + sheetName);
         lxw_format* header = workbook_add_format(book);
         format_set_bold(header);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                const std::string& field = rows[r][c];
+        // Frozen before any row, as a sheet written in constant memory wants.
+        worksheet_freeze_panes(sheet, 1, 0);
+        std::vector<std::string> fields;
+        for (std::size_t r = 0; nextRow(fields); ++r) {
+            for (std::size_t c = 0; c < fields.size(); ++c) {
+                const std::string& field = fields[c];
                 const auto row = static_cast<lxw_row_t>(r);
                 const auto col = static_cast<lxw_col_t>(c);
                 if (field.empty()) continue;
@@ -28,7 +30,6 @@ void WriteTableWorkbook(const std::filesystem::path& target, const std::string& 
                 }
             }
         }
-        worksheet_freeze_panes(sheet, 1, 0);
         file.Place();
     } catch (const data::FileError& error) {
         throw WorkbookError(error.what());

@@ -10,9 +10,9 @@ void Check(lxw_error error, const std::string& what) {
     if (error != LXW_NO_ERROR) throw WorkbookError(what + ": " + lxw_strerror(error));
 }
 
-OpenWorkbook::OpenWorkbook(const std::string& path) {
+OpenWorkbook::OpenWorkbook(const std::string& path, bool constantMemory) {
     lxw_workbook_options options{};
-    options.constant_memory = LXW_FALSE;
+    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
     workbook_ = Made(workbook_new_opt(path.c_str(), &options), "The workbook cannot be created");
 }
 
@@ -26,9 +26,9 @@ void OpenWorkbook::Close() {
     Check(workbook_close(workbook), "The workbook cannot be written");
 }
 
-WorkbookFile::WorkbookFile(const std::filesystem::path& target)
+WorkbookFile::WorkbookFile(const std::filesystem::path& target, bool constantMemory)
     : target_(target), scratch_("torven-workbook", "the workbook"), temp_(scratch_.path() / target.filename()),
-      book_(std::make_unique<OpenWorkbook>(temp_.string())) {}
+      book_(std::make_unique<OpenWorkbook>(temp_.string(), constantMemory)) {}
 
 void WorkbookFile::Place() {
     book_->Close();

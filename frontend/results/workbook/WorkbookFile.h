@@ -24,7 +24,9 @@ T* Made(T* object, const std::string& what) {
 // Owns the open workbook so that an error on the way still frees it.
 class OpenWorkbook {
 public:
-    explicit OpenWorkbook(const std::string& path);
+    // constantMemory: each row is written out when the next begins, so rows
+    // go in order and a sheet of any length takes the memory of one row.
+    explicit OpenWorkbook(const std::string& path, bool constantMemory = false);
     ~OpenWorkbook();
     OpenWorkbook(const OpenWorkbook&) = delete;
     OpenWorkbook& operator=(const OpenWorkbook&) = delete;
@@ -41,7 +43,7 @@ private:
 // thrown as WorkbookError.
 class WorkbookFile {
 public:
-    explicit WorkbookFile(const std::filesystem::path& target);
+    explicit WorkbookFile(const std::filesystem::path& target, bool constantMemory = false);
     OpenWorkbook& Book() { return *book_; }
     // Closes the workbook and puts it at the target.
     void Place();
