@@ -1,7 +1,7 @@
 #pragma once
 // The design chart as files in the results folder, drawn by the graph
-// painter: design-<quantity>.png and .svg per quantity, and all of them as
-// the pages of design-chart.pdf.
+// painter: design-<quantity>.png and .svg per quantity, and all of them on
+// one picture, design-chart.png, and as the pages of design-chart.pdf.
 #include <filesystem>
 #include <ostream>
 

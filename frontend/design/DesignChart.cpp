@@ -48,10 +48,11 @@ void AddLine(TGraphPlot& graph, const std::string& name, std::vector<TFloatPoint
     line.Name = name;
 }
 
-// Ends rounded outward to a tenth of the span's decade.
-results::AxisRange Rounded(double low, double high) {
+// Ends rounded outward to half the span's decade (a tenth for values that
+// start at zero), so the ticks fall on round lengths.
+results::AxisRange Rounded(double low, double high, double fraction) {
     if (high <= low) high = low + std::max(1.0, std::fabs(low));
-    const double step = std::pow(10.0, std::floor(std::log10(high - low))) / 10;
+    const double step = std::pow(10.0, std::floor(std::log10(high - low))) * fraction;
     return {std::floor(low / step) * step, std::ceil(high / step) * step};
 }
 
@@ -77,20 +78,27 @@ std::optional<DesignGraph> GraphOf(const Quantity& quantity, const SectionDesign
     double top = 0;
     for (const TFloatPoint& p : points) top = std::max(top, static_cast<double>(p.Y));
     const double left = design.lengths.front().outcome.length, right = design.lengths.back().outcome.length;
-    if (const std::optional<double> limit = LimitOf(design.criteria, quantity.criterion)) {
-        AddLine(*graph, "limit " + NumberText(*limit) + " " + units.*quantity.unit, {{left, *limit}, {right, *limit}});
+    // Lines take their colours by their place in the legend: the limit
+    // keeps its place, said to be none, so the answer has one colour on
+    // every graph.
+    const std::optional<double> limit = LimitOf(design.criteria, quantity.criterion);
+    AddLine(*graph, limit ? "limit " + NumberText(*limit) + " " + units.*quantity.unit : std::string("no limit given"),
+            {{left, limit.value_or(0)}, {right, limit.value_or(0)}});
+    if (limit) {
         top = std::max(top, *limit);
+    } else {
+        graph->Line(graph->LineCount() - 1).Active = false;
     }
     // Room above the values for the legend.
-    top = closure ? 1.6 : std::max(top * 1.5, 1e-12);
+    top = closure ? 1.5 : std::max(top * 1.5, 1e-12);
     if (design.answer.length) {
         const double at = design.lengths[*design.answer.length].outcome.length;
         AddLine(*graph, "answer " + NumberText(at) + " " + units.length, {{at, 0}, {at, top}});
     }
     const double margin = std::max(0.02 * (right - left), 1e-9);
     DesignGraph drawn{std::move(graph), {}};
-    drawn.ranges.x = Rounded(left - margin, right + margin);
-    drawn.ranges.y = Rounded(0, top);
+    drawn.ranges.x = Rounded(left - margin, right + margin, 0.5);
+    drawn.ranges.y = Rounded(0, top, 0.1);
     return drawn;
 }
 
