@@ -152,6 +152,12 @@ int Design(const DesignArguments& args, const fs::path& engineDirectory, std::os
     if (chart && !chart(result, args.folder, err)) return kExitFileProblem;
     out << design::AnswerLine(result) << "\n";
     for (const std::string& note : result.notes) out << "note: " << note << "\n";
+    if (const design::SectionDesign* chosen = result.Chosen()) {
+        const std::string unit = design::DesignUnitsOf(result.unitSystem).length;
+        for (const std::string& note : design::MetAgainNotes(chosen->lengths, chosen->answer, unit)) {
+            out << "note: " << note << "\n";
+        }
+    }
     out << "written to " << args.folder.string() << ": design.csv, design.json"
         << (designed.empty() ? "" : ", designed.tv5d") << (chart ? " and the design chart" : "") << "\n";
     return result.Chosen() ? kExitOk : kExitAnalysisProblem;

@@ -144,13 +144,20 @@ TEST(TorvenDesign, AnswerMeetsEveryCriterionInSeparateRunsAndOneIncrementShorter
     }
 }
 
-TEST(TorvenDesign, TiebackForceMetLostAndMetAgainHoldsFromWhereItStaysMet) {
+TEST(TorvenDesign, TiebackForceMetLostAndMetAgainHoldsFromWhereItStaysMetAndAStudyFileSaysTheSame) {
     TempDir dir;
     ASSERT_EQ(Design(Quoted(kExamples / "anchored-wall-soft-clay.tv5d") + " --tieback-capacity 9410 --out " +
                          Quoted(dir.path() / "d"), dir), 0);
     const auto answer = nlohmann::json::parse(ReadText(dir.path() / "d/design.json"));
     EXPECT_TRUE(answer.at("criteria").at("tieback_force").at("met_lost_and_met_again").get<bool>());
     EXPECT_NE(answer.at("notes").dump().find("tieback_force is met at"), std::string::npos) << answer.dump();
+
+    fs::copy_file(kExamples / "anchored-wall-soft-clay.tv5d", dir.path() / "wall.tv5d");
+    const fs::path study = dir.Write("design.json", R"({"project": "wall.tv5d", "method": "design-length",
+                                                        "tieback_capacity": 9410})");
+    ASSERT_EQ(torven::test::RunRunner(kStudyTool, Quoted(study) + " -j 2", dir.path() / "out.txt"), 0)
+        << ReadText(dir.path() / "out.txt");
+    EXPECT_EQ(ReadText(dir.path() / "design/design.json"), ReadText(dir.path() / "d/design.json"));
 }
 
 TEST(TorvenDesign, SectionTablePicksTheLightestPassingWall) {
