@@ -14,6 +14,7 @@
 #include "frontend/study/OutputUnits.h"
 #include "frontend/tables/MainTables.h"
 #include "tools/run_outcome.h"
+#include "tools/stop_on_interrupt.h"
 #include "tools/study_errors.h"
 #include "tools/terminal_text.h"
 
@@ -137,6 +138,7 @@ int Design(const DesignArguments& args, const fs::path& engineDirectory, std::os
     design::DesignRunSettings run;
     run.workers = args.jobs;
     run.engineDirectory = engineDirectory;
+    run.stop = &StopRequested();
     if (ShowsProgress()) {
         run.progress = [&progress](std::size_t done, std::size_t total) {
             progress << "\r" << done << "/" << total << " analyses" << (done == total ? "\n" : "") << std::flush;
@@ -144,6 +146,7 @@ int Design(const DesignArguments& args, const fs::path& engineDirectory, std::os
     }
     const design::DesignResult result =
         design::DesignLength(project, args.criteria, sections, design::WorkerRunner(run));
+    if (StopRequested()) throw DesignError("the design was stopped; nothing was written");
     fs::create_directories(args.folder);
     data::SaveOutputFile(args.folder / "design.csv", design::DesignCsvText(result));
     data::SaveOutputFile(args.folder / "design.json", design::DesignJsonText(result));
@@ -168,6 +171,7 @@ int Design(const DesignArguments& args, const fs::path& engineDirectory, std::os
 int RunDesignCommand(const std::vector<std::string>& args, const fs::path& engineDirectory, std::ostream& terminalOut,
                      std::ostream& terminalErr, const DesignChartWriter& chart) {
     VisibleStream out(terminalOut), err(terminalErr);
+    const StopOnInterrupt interrupt;
     return TellStudyErrors(err, [&] { return Design(Parse(args), engineDirectory, out, err, terminalErr, chart); });
 }
 
@@ -182,6 +186,7 @@ bool IsDesignStudy(const fs::path& studyFile) {
 int RunDesignStudy(const std::vector<std::string>& args, const fs::path& engineDirectory, std::ostream& terminalOut,
                    std::ostream& terminalErr, const DesignChartWriter& chart) {
     VisibleStream out(terminalOut), err(terminalErr);
+    const StopOnInterrupt interrupt;
     return TellStudyErrors(err, [&] {
         DesignArguments parsed;
         fs::path studyFile;

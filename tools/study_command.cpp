@@ -25,6 +25,7 @@
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/StreamReadError.h"
 #include "tools/run_outcome.h"
+#include "tools/stop_on_interrupt.h"
 #include "tools/study_errors.h"
 #include "tools/study_slurm.h"
 #include "tools/terminal_text.h"
@@ -110,36 +111,6 @@ int Worst(const fs::path& results) {
     return kExitOk;
 }
 
-// Set by Ctrl-C (and by Slurm's end of a task): no further analysis starts,
-// those under way end and keep their rows, a wait for a cluster's job ends.
-// The workers inherit the handler, so the same Ctrl-C does not end them
-// mid-analysis.
-std::atomic<bool> stopRequested{false};
-
-void RequestStop(int) { stopRequested = true; }
-
-class StopOnInterrupt {
-public:
-    StopOnInterrupt() {
-        stopRequested = false;
-        struct sigaction action {};
-        action.sa_handler = RequestStop;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(SIGINT, &action, &previousInterrupt_);
-        ::sigaction(SIGTERM, &action, &previousTerminate_);
-    }
-    ~StopOnInterrupt() {
-        ::sigaction(SIGINT, &previousInterrupt_, nullptr);
-        ::sigaction(SIGTERM, &previousTerminate_, nullptr);
-    }
-    StopOnInterrupt(const StopOnInterrupt&) = delete;
-    StopOnInterrupt& operator=(const StopOnInterrupt&) = delete;
-
-private:
-    struct sigaction previousInterrupt_ {};
-    struct sigaction previousTerminate_ {};
-};
-
 // Count, rate and time left, on one line rewritten in place.
 void ShowProgress(std::ostream& out, const study::StudyProgress& progress) {
     const double rate = progress.seconds > 0 ? (progress.done - progress.doneAtStart) / progress.seconds : 0;
@@ -214,10 +185,10 @@ int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::o
             out << "collect its results with: torven-study --collect " << args.folder.string() << "\n";
             return kExitOk;
         }
-        WaitForJob(job, session, request, ShowsProgress(), progress, &stopRequested);
+        WaitForJob(job, session, request, ShowsProgress(), progress, &StopRequested());
     } else {
         if (ShowsProgress()) settings.progress = [&progress](const study::StudyProgress& p) { ShowProgress(progress, p); };
-        settings.stop = &stopRequested;
+        settings.stop = &StopRequested();
         // A stopped run is told by Finish: some analyses have no row yet.
         if (study::RunAnalyses(session, args.folder, settings) == study::StudyEnd::Stopped && ShowsProgress()) {
             progress << "\n";
@@ -255,7 +226,7 @@ int RunChunkTask(const std::vector<std::string>& args, const fs::path& engineDir
     if (!study::StampMatches(args[2], session, settings.chunkSize)) {
         throw StudyError("the study or its data file changed since the study was submitted");
     }
-    settings.stop = &stopRequested;
+    settings.stop = &StopRequested();
     study::RunAnalyses(session, args[2], settings);
     return kExitOk;
 }
