@@ -23,9 +23,7 @@ int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::Repo
     return problem ? kExitAnalysisProblem : kExitOk;
 }
 
-namespace {
-
-FileOutcome OutcomeOf(run::EngineRunResult result) {
+FileOutcome OutcomeOfRun(run::EngineRunResult result) {
     FileOutcome outcome;
     outcome.run = std::move(result);
     if (outcome.run.status == run::RunStatus::Ok) {
@@ -40,16 +38,14 @@ FileOutcome OutcomeOf(run::EngineRunResult result) {
     return outcome;
 }
 
-}  // namespace
-
 FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
                         const run::RunOptions& options) {
-    return OutcomeOf(run::RunEngine(dataFile, engineDirectory, options));
+    return OutcomeOfRun(run::RunEngine(dataFile, engineDirectory, options));
 }
 
 FileOutcome AnalyseFile(const std::filesystem::path& dataFile, run::LoadedEngine& engine,
                         const run::RunOptions& options) {
-    return OutcomeOf(run::RunEngine(dataFile, engine, options));
+    return OutcomeOfRun(run::RunEngine(dataFile, engine, options));
 }
 
 }  // namespace torven::cli

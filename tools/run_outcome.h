@@ -29,6 +29,10 @@ struct FileOutcome {
 int ExitStatusFor(const run::EngineRunResult& run, const std::optional<run::ReportSummary>& report,
                   const std::optional<results::PlotSummary>& plot = std::nullopt);
 
+// The outcome of a run that has ended: its report and plot data file read
+// when the engine ran.
+FileOutcome OutcomeOfRun(run::EngineRunResult result);
+
 FileOutcome AnalyseFile(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
                         const run::RunOptions& options = {});
 

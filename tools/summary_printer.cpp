@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "frontend/data/FileUnits.h"
 #include "frontend/data/GeneralFormat.h"
+#include "tools/summary_units.h"
 #include "tools/terminal_text.h"
 
 namespace torven::cli {
@@ -19,27 +19,6 @@ constexpr int kDigits = 3;
 // Below this, fixed notation would run to a string of zeros (a deflection of
 // 1.1E-17 in, a rounding residue, printed as 0.000000000000000011).
 constexpr long double kSmallestFixed = 0.001L;
-
-// Labels of the summary's figures. The plot values come as the result graphs
-// hold them (English: depth in ft, moment in kip-in, shear in kips); the
-// tieback rows as the report prints them (English: inches and pounds).
-struct SummaryUnits {
-    const char* deflection;
-    long double deflectionScale;   // plot deflection to the label's unit
-    const char* depth;
-    const char* moment;
-    const char* force;
-    long double reportLengthToDepth;
-    long double reportForceToForce;
-};
-
-SummaryUnits UnitsFor(int unitCode) {
-    switch (unitCode) {
-        case 1: return {"in", 1, "ft", "in-kips", "kips", 1.0L / data::kInchesPerFoot, 1.0L / data::kPoundsPerKip};
-        case 2: return {"mm", data::kMillimetresPerMetre, "m", "kN-m", "kN", 1, 1};
-        default: return {"L", 1, "L", "F-L", "F", 1, 1};
-    }
-}
 
 // Three significant digits: fixed notation, or scientific for tiny values.
 std::string Figure(long double value, const char* unit) {
@@ -96,7 +75,7 @@ void PrintResults(std::ostream& out, const run::IterationOutcome& results, bool 
 }
 
 void PrintReport(std::ostream& out, const run::ReportSummary& report, const std::optional<results::PlotSummary>& plot) {
-    const SummaryUnits units = UnitsFor(plot ? plot->unitCode : 0);
+    const SummaryUnits units = SummaryUnitsFor(plot ? plot->unitCode : 0);
     out << kIndent << "cases run: " << report.cases.size() << '\n';
     for (const std::string& error : report.errorsBeforeFirstCase) {
         out << kIndent << error << '\n';

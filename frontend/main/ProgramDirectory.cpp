@@ -21,11 +21,17 @@ fs::path ProgramDirectory() {
 }
 
 fs::path DirectoryHolding(const fs::path& programDirectory, const fs::path& relative, const fs::path& marker) {
+    return DirectoryHolding(programDirectory, {relative}, marker);
+}
+
+fs::path DirectoryHolding(const fs::path& directory, std::initializer_list<fs::path> relatives, const fs::path& marker) {
     std::error_code error;
-    if (fs::exists(programDirectory / marker, error)) return programDirectory;
-    const fs::path installed = (programDirectory / relative).lexically_normal();
-    if (fs::exists(installed / marker, error)) return installed;
-    return programDirectory;
+    if (fs::exists(directory / marker, error)) return directory;
+    for (const fs::path& relative : relatives) {
+        const fs::path place = (directory / relative).lexically_normal();
+        if (fs::exists(place / marker, error)) return place;
+    }
+    return directory;
 }
 
 ProgramFiles LocateProgramFiles(const fs::path& programDirectory) {

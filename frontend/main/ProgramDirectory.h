@@ -4,6 +4,7 @@
 // prefix keeps the engine and the table definitions in the library directory and
 // the documents in the documentation directory.
 #include <filesystem>
+#include <initializer_list>
 
 namespace torven::run {
 
@@ -26,6 +27,10 @@ struct ProgramFiles {
 // beside the program.
 std::filesystem::path DirectoryHolding(const std::filesystem::path& programDirectory,
                                        const std::filesystem::path& relative, const std::filesystem::path& marker);
+// The same over several places relative to directory, tried in order.
+std::filesystem::path DirectoryHolding(const std::filesystem::path& directory,
+                                       std::initializer_list<std::filesystem::path> relatives,
+                                       const std::filesystem::path& marker);
 
 // The files of the program in programDirectory, with the install layout this
 // build was configured for.

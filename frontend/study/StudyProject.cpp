@@ -9,6 +9,8 @@
 #include "frontend/data/project/ProjectTables.h"
 #include "frontend/data/project/ReadProblem.h"
 #include "frontend/data/project/StageOperations.h"
+#include "frontend/data/project/StagedFile.h"
+#include "frontend/data/project/TextFile.h"
 #include "frontend/main/RunChecks.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/TGridTable.h"
@@ -28,10 +30,9 @@ int TiebacksOf(const data::TProgramData& project) {
 std::string StagePrefix(int stage) { return "stage[" + std::to_string(stage) + "]."; }
 
 StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
-    data::ProjectCallbacks callbacks;
-    callbacks.inform = [this](const std::string& message) { messages_.push_back(message); };
-    project_ = data::TProgramData::CreateFromFile(tables, file, data::VariantForFile(file), callbacks);
-    if (!messages_.empty()) throw StudyError(file.string() + ": " + messages_.front());
+    data::OpenedProject read = data::ReadNewProject(tables, file, data::VariantForFile(file));
+    if (read.problem) throw study::ProjectReadError(file.string(), *read.problem);
+    project_ = std::move(read.project);
     if (!Staged()) {
         catalog_ = std::make_unique<ParameterCatalog>(*project_);
         tiebacks_ = TiebacksOf(*project_);
@@ -40,8 +41,8 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
     privateFolder_ = std::make_unique<data::PrivateFolder>("torven-study", "the stage files");
     const fs::path copy = privateFolder_->path() / file.filename();
     fs::copy_file(file, copy);
-    data::OpenedProject opened = data::OpenProject(tables, copy, data::VariantForFile(file), callbacks);
-    if (opened.problem) throw StudyError(file.string() + ": " + data::ReadProblemText(*opened.problem));
+    data::OpenedProject opened = data::OpenProject(tables, copy, data::VariantForFile(file));
+    if (opened.problem) throw study::ProjectReadError(file.string(), *opened.problem);
     project_ = std::move(opened.project);
     std::vector<ProjectParameter> parameters;
     for (int stage = 1; stage <= project_->NumStages; ++stage) {
@@ -75,6 +76,30 @@ void StudyProject::LoadStage(int stage) {
     if (const auto problem = data::LoadCurrentStage(*project_)) {
         throw StudyError("stage " + std::to_string(stage) + ": " + data::ReadProblemText(*problem));
     }
+}
+
+void StudyProject::SetValue(const std::string& name, double value) {
+    const ProjectParameter& parameter = catalog_->Find(name);
+    if (!Staged()) {
+        parameter.set(value);
+        return;
+    }
+    for (int stage = 1; stage <= project_->NumStages; ++stage) {
+        const std::string prefix = StagePrefix(stage);
+        if (name.rfind(prefix, 0) != 0) continue;
+        LoadStage(stage);
+        study::ParameterCatalog(*project_).Find(name.substr(prefix.size())).set(value);
+        data::SaveCurrentStage(*project_);
+        return;
+    }
+}
+
+void StudyProject::SaveAs(const fs::path& target) {
+    if (!Staged()) {
+        data::SaveProjectAs(*project_, target);
+        return;
+    }
+    data::SaveTextFile(target, data::StagedFileText(project_->FileName, project_->NumStages));
 }
 
 std::string StudyProject::DataFileText(const std::vector<const ProjectParameter*>& parameters,

@@ -19,7 +19,7 @@ namespace torven::study {
 
 class StudyProject {
 public:
-    // The reader's messages become a StudyError.
+    // A read problem throws study::ProjectReadError.
     StudyProject(tables::TableSet& tables, const std::filesystem::path& file);
     ~StudyProject();
     StudyProject(const StudyProject&) = delete;
@@ -39,10 +39,18 @@ public:
     std::string DataFileText(const std::vector<const ProjectParameter*>& parameters,
                              const std::vector<double>& values, const std::vector<double>& baseValues, std::string& refusal);
 
+    // Sets one parameter by its catalog name and keeps it: in the project, or
+    // for a staged project in its stage's file of the private copy. Throws
+    // StudyError for an unknown name or a value the item refuses.
+    void SetValue(const std::string& name, double value);
+    // The data file as File Save As writes it (a staged file is assembled
+    // from the stage files), at target; FileError when it cannot be written.
+    // A staged project's stage files stay in its private copy.
+    void SaveAs(const std::filesystem::path& target);
+
 private:
     void LoadStage(int stage);
 
-    std::vector<std::string> messages_;      // the reader's, told while opening
     std::unique_ptr<data::PrivateFolder> privateFolder_;   // staged projects only
     std::unique_ptr<data::TProgramData> project_;
     std::unique_ptr<ParameterCatalog> catalog_;

@@ -1,0 +1,25 @@
+#pragma once
+// One analysis for a script: the data file written into a private folder (or
+// a work folder the caller names), run with the runner's isolation in an
+// engine host process, its outcome and graphs read, the private folder
+// removed. Touches no Python object, so it runs without the interpreter's lock.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "frontend/results/PlotFileContext.h"
+#include "python/RunResult.h"
+
+namespace torven::script {
+
+struct AnalysisRequest {
+    std::string dataText;    // the data file's content
+    std::string fileName;    // its name, which the outputs take
+    std::optional<std::filesystem::path> workFolder;   // outputs stay there
+    results::PlotFileContext context;                   // names the graphs' lines
+};
+
+// data::FileError when the data file cannot be written.
+RunResult RunAnalysis(const AnalysisRequest& request, const std::filesystem::path& engineDirectory);
+
+}  // namespace torven::script
