@@ -8,6 +8,8 @@ packages=(build-essential cmake make libgtest-dev libgmock-dev libbenchmark-dev 
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev libxlsxwriter-dev
   # the study file reader of torven-study
   nlohmann-json3-dev
+  # the Python module torven and its tests (pandas and matplotlib for to_pandas and the example)
+  python3-dev pybind11-dev python3-pybind11 python3-pytest python3-matplotlib python3-pandas
   # the one-node Slurm cluster of the study test
   slurm-wlm munge
   # its tests: a virtual X server for the OpenGL view, fonts, and unzip to look into workbooks

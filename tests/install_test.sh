@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and runs the installed runner and
 # plotter on a copy of an example, away from the build tree.
-# Usage: install_test.sh BUILD_DIR EXAMPLE DOC_DIR (DOC_DIR relative to the prefix)
+# Usage: install_test.sh BUILD_DIR EXAMPLE DOC_DIR [PYTHON] (DOC_DIR relative to the prefix)
 set -eu
 build=$1
 example=$2
 docs=$3
+python=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
@@ -36,4 +37,13 @@ test -n "$host" && test -f "$(dirname "$host")/Torven2015_DLL.so" ||
 for document in TORVEN_2015.html "TORVEN 2015 Users Manual.pdf" "TORVEN 2015 Technical Manual.pdf"; do
   test -s "$prefix/$docs/$document" || { echo "missing document $prefix/$docs/$document"; exit 1; }
 done
+# The Python module is installed into the interpreter's dist-packages and
+# finds the engine from there.
+if [ -n "$python" ]; then
+  module=$(find "$prefix" -name 'torven.cpython-*.so' -path '*dist-packages*')
+  test -n "$module" || { echo "no Python module in a dist-packages folder of $prefix"; exit 1; }
+  (cd "$work" && PYTHONPATH=$(dirname "$module") "$python" -c \
+    "import sys, torven; r = torven.run(sys.argv[1], strict=True); print(r.max_deflection)" "$data") >"$work/python.txt" ||
+    { cat "$work/python.txt"; exit 1; }
+fi
 echo "installed programs ran from $prefix"
