@@ -12,16 +12,6 @@ namespace torven::script {
 
 namespace {
 
-py::module_ Pandas() {
-    try {
-        return py::module_::import("pandas");
-    } catch (const py::error_already_set& error) {
-        if (!error.matches(PyExc_ImportError)) throw;
-        PyErr_SetString(PyExc_ImportError, "to_pandas needs pandas (Debian: apt install python3-pandas)");
-        throw py::error_already_set();
-    }
-}
-
 // One graph with its lines named as the export names them.
 struct GraphView {
     std::shared_ptr<const results::TResultGraphs> graphs;
@@ -51,7 +41,7 @@ py::object GraphFrame(const GraphView& view) {
             rows.append(py::make_tuple(name, static_cast<double>(point.X), static_cast<double>(point.Y)));
         }
     }
-    return Pandas().attr("DataFrame")(rows, py::arg("columns") = py::make_tuple("line", "x", "y"));
+    return ImportPandas().attr("DataFrame")(rows, py::arg("columns") = py::make_tuple("line", "x", "y"));
 }
 
 GraphView FindGraph(const RunResult& result, const std::string& id) {
@@ -88,12 +78,22 @@ py::object CaseFrame(const RunResult& result) {
         }
         rows.append(row);
     }
-    return Pandas().attr("DataFrame")(rows);
+    return ImportPandas().attr("DataFrame")(rows);
 }
 
 py::object Optional(const std::string& path) { return path.empty() ? py::object(py::none()) : py::str(path); }
 
 }  // namespace
+
+py::module_ ImportPandas() {
+    try {
+        return py::module_::import("pandas");
+    } catch (const py::error_already_set& error) {
+        if (!error.matches(PyExc_ImportError)) throw;
+        PyErr_SetString(PyExc_ImportError, "to_pandas needs pandas (Debian: apt install python3-pandas)");
+        throw py::error_already_set();
+    }
+}
 
 void BindResult(py::module_& module) {
     py::class_<StationValue>(module, "StationValue", "A largest value with the depth and station where it is.")

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "frontend/data/project/TextFile.h"
+#include "frontend/study/ResultRow.h"
 #include "python/Bindings.h"
 #include "python/ModuleFiles.h"
 #include "python/ScriptProject.h"
@@ -25,7 +26,6 @@ namespace fs = std::filesystem;
 struct Prepared {
     AnalysisRequest request;
     std::string refusal;
-    int unitSystem = 1;
 };
 
 Prepared Prepare(const py::object& item, const std::optional<fs::path>& workFolder, const fs::path& engine) {
@@ -36,7 +36,7 @@ Prepared Prepare(const py::object& item, const std::optional<fs::path>& workFold
         prepared.request.dataText = project.DataFileText(prepared.refusal);
         prepared.request.fileName = project.FileName();
         prepared.request.context = project.PlotContext();
-        prepared.unitSystem = project.UnitSystem();
+        prepared.request.unitSystem = project.UnitSystem();
         return prepared;
     }
     // A data file runs as it is; the project read from it only names the
@@ -47,7 +47,7 @@ Prepared Prepare(const py::object& item, const std::optional<fs::path>& workFold
     try {
         const auto project = ScriptProject::Open(file, engine);
         prepared.request.context = project->PlotContext();
-        prepared.unitSystem = project->UnitSystem();
+        prepared.request.unitSystem = project->UnitSystem();
     } catch (const std::exception&) {
         // The run says what is wrong with the file.
     }
@@ -55,7 +55,7 @@ Prepared Prepare(const py::object& item, const std::optional<fs::path>& workFold
 }
 
 RunResult Analyse(const Prepared& prepared, const fs::path& engine) {
-    if (!prepared.refusal.empty()) return RefusedResult(prepared.refusal, prepared.unitSystem);
+    if (!prepared.refusal.empty()) return NotRunResult(study::kStatusRefused, prepared.refusal, prepared.request.unitSystem);
     return RunAnalysis(prepared.request, engine);
 }
 

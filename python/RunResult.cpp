@@ -100,11 +100,11 @@ RunResult ResultOf(const cli::FileOutcome& outcome, std::shared_ptr<const result
     return result;
 }
 
-RunResult RefusedResult(const std::string& refusal, int unitCode) {
+RunResult NotRunResult(std::string_view status, const std::string& reason, int unitCode) {
     RunResult result;
-    result.status = std::string(study::kStatusRefused);
+    result.status = std::string(status);
     result.exitStatus = cli::kExitFileProblem;
-    result.messages.push_back(refusal);
+    result.messages.push_back(reason);
     const cli::SummaryUnits units = cli::SummaryUnitsFor(unitCode);
     result.units = {units.deflection, units.depth, units.moment, units.force};
     result.graphs = std::make_shared<results::TResultGraphs>();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/results/ResultGraphs.h"
@@ -55,8 +56,9 @@ struct RunResult {
 // The result of an ended run; graphs as read from its plot data file.
 RunResult ResultOf(const cli::FileOutcome& outcome, std::shared_ptr<const results::TResultGraphs> graphs);
 
-// A run that did not start because the project's checks refuse its values.
-RunResult RefusedResult(const std::string& refusal, int unitCode);
+// A run that did not start: "refused" when the project's checks refuse its
+// values, "failed" when the data file cannot run under its name.
+RunResult NotRunResult(std::string_view status, const std::string& reason, int unitCode);
 
 // Of all cases, the value of largest magnitude (its sign kept).
 std::optional<double> LargestOverCases(const std::vector<CaseResult>& cases,

@@ -5,8 +5,10 @@
 
 #include "frontend/data/project/PrivateFolder.h"
 #include "frontend/data/project/TextFile.h"
+#include "frontend/main/EngineHost.h"
 #include "frontend/main/EngineHostProcess.h"
 #include "frontend/results/PlotFileReader.h"
+#include "frontend/study/ResultRow.h"
 
 namespace torven::script {
 
@@ -25,9 +27,14 @@ RunResult RunAnalysis(const AnalysisRequest& request, const fs::path& engineDire
         folder = privateFolder->path();
     }
     const fs::path dataFile = fs::absolute(folder / request.fileName);
+    if (const auto problem = run::ReservedNameProblem(run::RunPathsFor(dataFile))) {
+        return NotRunResult(study::kStatusFailed, *problem, request.unitSystem);
+    }
     data::SaveOutputFile(dataFile, request.dataText);
-    const cli::FileOutcome outcome = cli::OutcomeOfRun(run::RunEngineWith(
-        dataFile, [&engineDirectory](const fs::path& scratch) { return run::CallEngineInHostProcess(scratch, engineDirectory); }));
+    const fs::path host = run::EngineHostProgram(engineDirectory);
+    const cli::FileOutcome outcome = cli::OutcomeOfRun(run::RunEngineWith(dataFile, [&](const fs::path& scratch) {
+        return run::CallEngineInHostProcess(scratch, host, engineDirectory);
+    }));
     auto graphs = std::make_shared<results::TResultGraphs>();
     if (outcome.run.status == run::RunStatus::Ok) results::ReadPlotFile(*graphs, outcome.run.paths.plot, request.context);
     RunResult result = ResultOf(outcome, std::move(graphs));

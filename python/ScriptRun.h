@@ -17,9 +17,11 @@ struct AnalysisRequest {
     std::string fileName;    // its name, which the outputs take
     std::optional<std::filesystem::path> workFolder;   // outputs stay there
     results::PlotFileContext context;                   // names the graphs' lines
+    int unitSystem = 1;                                 // for a run that does not start
 };
 
-// data::FileError when the data file cannot be written.
+// data::FileError when the data file cannot be written. A file name the run
+// would write over (names.dat, an output's) runs nothing and writes nothing.
 RunResult RunAnalysis(const AnalysisRequest& request, const std::filesystem::path& engineDirectory);
 
 }  // namespace torven::script

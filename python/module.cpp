@@ -15,4 +15,5 @@ PYBIND11_MODULE(torven, module) {
     torven::script::BindProject(module);
     torven::script::BindResult(module);
     torven::script::BindRun(module);
+    torven::script::BindStudy(module);
 }

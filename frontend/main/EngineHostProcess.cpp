@@ -61,9 +61,10 @@ private:
 
 }  // namespace
 
-EngineCall CallEngineInHostProcess(const std::filesystem::path& scratch, const std::filesystem::path& engineDirectory) {
+EngineCall CallEngineInHostProcess(const std::filesystem::path& scratch, const std::filesystem::path& hostProgram,
+                                   const std::filesystem::path& engineDirectory) {
     const std::string engine = std::filesystem::absolute(engineDirectory).string();
-    const std::string host = EngineHostProgram(engineDirectory).string();
+    const std::string host = std::filesystem::absolute(hostProgram).string();
     EngineHostEnd end;
     const OutputFile answer, console;
     if (answer.fd() < 0 || console.fd() < 0) {

@@ -9,8 +9,9 @@
 
 namespace torven::run {
 
-// Calls the engine of engineDirectory once through the host program found
-// beside it, in scratch. Safe to call from several threads at once.
-EngineCall CallEngineInHostProcess(const std::filesystem::path& scratch, const std::filesystem::path& engineDirectory);
+// Calls the engine of engineDirectory once through the host program, in
+// scratch. Safe to call from several threads at once.
+EngineCall CallEngineInHostProcess(const std::filesystem::path& scratch, const std::filesystem::path& host,
+                                   const std::filesystem::path& engineDirectory);
 
 }  // namespace torven::run

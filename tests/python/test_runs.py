@@ -50,6 +50,13 @@ def test_a_work_folder_keeps_the_outputs(tmp_path):
     assert (tmp_path / "run" / "anchored-wall.tv5p").is_file()
 
 
+def test_a_data_file_named_as_a_file_the_run_writes_runs_nothing(tmp_path):
+    data_file = shutil.copy(EXAMPLES / "anchored-wall.tv5d", tmp_path / "names.dat")
+    result = torven.run(data_file, workdir=tmp_path / "run")
+    assert result.status == "failed" and "names.dat" in result.messages[0]
+    assert list((tmp_path / "run").iterdir()) == []
+
+
 def test_graphs_are_named_as_the_export_names_them(tmp_path, programs, example_copy):
     data_file = example_copy("short-long-term-wall.tv5d")
     subprocess.run([programs / "torven-run", data_file, "--export", "json", tmp_path / "export"],
@@ -96,7 +103,13 @@ def test_run_many_with_two_workers_equals_runs_in_turn():
     assert len({r.max_moment for r in together}) == len(projects)
 
 
-def test_a_grid_study_gives_the_runs_of_its_values(tmp_path, programs):
+def same_field(written, read):
+    if read is None:
+        return written == ""
+    return written == read if isinstance(read, str) else float(written) == read
+
+
+def test_a_grid_study_equals_torven_study_and_the_runs_of_its_values(tmp_path, programs):
     study = json.loads((EXAMPLES / "studies" / "sweep.json").read_text())
     study["project"] = str(EXAMPLES / "anchored-wall.tv5d")
     study_file = tmp_path / "sweep.json"
@@ -104,13 +117,27 @@ def test_a_grid_study_gives_the_runs_of_its_values(tmp_path, programs):
     subprocess.run([programs / "torven-study", study_file, "--out", tmp_path / "results"],
                    check=True, capture_output=True)
     with open(tmp_path / "results" / "results.csv", newline="") as rows:
-        rows = list(csv.DictReader(rows))
+        written = list(csv.DictReader(rows))
+
+    studied = torven.study(study, workers=2)
+    assert len(studied.rows) == len(written) == 9
+    for row, read in zip(written, studied.rows):
+        assert row.keys() == read.keys()
+        assert all(same_field(row[column], read[column]) for column in row), (row, read)
+    assert studied.summary == json.loads((tmp_path / "results" / "summary.json").read_text())
+
     names = [p["name"] for p in study["parameters"]]
     project = torven.open(EXAMPLES / "anchored-wall.tv5d")
-    for row in rows:
+    for row in studied.rows:
         for name in names:
-            project.set(name, float(row[name]))
+            project.set(name, row[name])
         result = torven.run(project)
         # English files: the study's deflection and moment are the summary's (in, in-kips).
-        assert result.cases[0].max_deflection.value == pytest.approx(float(row["case1.max_deflection"]), rel=1e-12)
-        assert result.cases[0].max_moment.value == pytest.approx(float(row["case1.max_moment"]), rel=1e-12)
+        assert result.cases[0].max_deflection.value == pytest.approx(row["case1.max_deflection"], rel=1e-12)
+        assert result.cases[0].max_moment.value == pytest.approx(row["case1.max_moment"], rel=1e-12)
+
+
+def test_a_study_it_cannot_run_raises_value_error_with_the_reason():
+    with pytest.raises(ValueError, match="closest"):
+        torven.study({"project": str(EXAMPLES / "anchored-wall.tv5d"), "method": "grid",
+                      "parameters": [{"name": "tieback[1].prestres", "values": [1000]}]})

@@ -1,10 +1,9 @@
 // The engine in a process of its own: the host program's answer, and runs
 // through the built host against the stand-in engine, a crash among them.
 #include "frontend/main/EngineHost.h"
+#include "frontend/main/EngineHostProcess.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -63,30 +62,6 @@ TEST(EngineHostAnswer, AHostThatDidNotAnswerEndedAbnormally) {
     }
 }
 
-// Starts the host as the desktop program does: in the scratch directory,
-// its answer read from its standard output.
-EngineCall CallHost(const fs::path& scratch, const fs::path& engineDirectory) {
-    int answer[2];
-    if (::pipe(answer) != 0) return {RunStatus::EngineNotLoadable, "no pipe"};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(answer[1], STDOUT_FILENO);
-        ::close(answer[0]);
-        if (::chdir(scratch.c_str()) == 0) ::execl(kHost.c_str(), kHost.c_str(), engineDirectory.c_str(), nullptr);
-        ::_exit(127);
-    }
-    ::close(answer[1]);
-    EngineHostEnd end;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;) end.answer.append(buffer, got);
-    ::close(answer[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    end.signalled = WIFSIGNALED(status);
-    end.exitCode = end.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
-    return EngineCallFromHost(end);
-}
-
 TEST(EngineHostProgram, RunsTheEngineInTheScratchDirectoryAndKeepsNothingOfACrash) {
     struct Case {
         const char* title;
@@ -109,8 +84,9 @@ TEST(EngineHostProgram, RunsTheEngineInTheScratchDirectoryAndKeepsNothingOfACras
         const fs::path dataFile = data.Write("wall.tv5d", std::string(c.title) + "\n");
         data.Write("wall.tv5o", "older report\n");
 
-        const EngineRunResult result = RunEngineWith(
-            dataFile, [&c](const fs::path& scratch) { return CallHost(scratch, c.engineDirectory); });
+        const EngineRunResult result = RunEngineWith(dataFile, [&c](const fs::path& scratch) {
+            return CallEngineInHostProcess(scratch, kHost, c.engineDirectory);
+        });
 
         EXPECT_EQ(result.status, c.status);
         EXPECT_NE(result.message.find(c.messagePart), std::string::npos) << result.message;
