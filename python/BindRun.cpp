@@ -1,10 +1,6 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
-#include <algorithm>
-#include <atomic>
-#include <exception>
-#include <thread>
 
 #include "frontend/data/project/TextFile.h"
 #include "frontend/study/ResultRow.h"
@@ -82,38 +78,33 @@ py::object Run(const py::object& item, const std::optional<fs::path>& workdir, b
     return Returned(std::move(result), strict);
 }
 
-// Analyses side by side, each in its own engine host process, taken in
-// order by `workers` threads; results come back in the order given.
+// Analyses side by side on the runner's worker processes; results come
+// back in the order given.
 py::list RunMany(const py::iterable& items, int workers, bool strict) {
     if (workers < 1) throw py::value_error("workers must be at least 1");
     const fs::path engine = ModuleEngineDirectory();
     std::vector<Prepared> prepared;
-    for (const py::handle item : items) prepared.push_back(Prepare(py::reinterpret_borrow<py::object>(item), std::nullopt, engine));
+    for (const py::handle item : items) {
+        prepared.push_back(Prepare(py::reinterpret_borrow<py::object>(item), std::nullopt, engine));
+    }
     std::vector<RunResult> results(prepared.size());
-    std::vector<std::exception_ptr> failures(prepared.size());
     {
         py::gil_scoped_release released;
-        std::atomic<std::size_t> next{0};
-        auto work = [&] {
-            for (std::size_t i = next++; i < prepared.size(); i = next++) {
-                try {
-                    results[i] = Analyse(prepared[i], engine);
-                } catch (...) {
-                    failures[i] = std::current_exception();
-                }
+        std::vector<AnalysisRequest> requests;
+        std::vector<std::size_t> runs;
+        for (std::size_t i = 0; i < prepared.size(); ++i) {
+            if (!prepared[i].refusal.empty()) {
+                results[i] = Analyse(prepared[i], engine);
+                continue;
             }
-        };
-        std::vector<std::thread> threads;
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(workers), prepared.size());
-        for (std::size_t t = 1; t < count; ++t) threads.emplace_back(work);
-        work();
-        for (std::thread& thread : threads) thread.join();
+            requests.push_back(prepared[i].request);
+            runs.push_back(i);
+        }
+        std::vector<RunResult> ran = RunAnalyses(requests, engine, workers);
+        for (std::size_t r = 0; r < runs.size(); ++r) results[runs[r]] = std::move(ran[r]);
     }
     py::list returned;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (failures[i]) std::rethrow_exception(failures[i]);
-        returned.append(Returned(std::move(results[i]), strict));
-    }
+    for (RunResult& result : results) returned.append(Returned(std::move(result), strict));
     return returned;
 }
 
@@ -127,8 +118,9 @@ void BindRun(py::module_& module) {
                "and other Python threads go on meanwhile. With strict=True a run whose status is not 'ok' "
                "raises AnalysisError; otherwise the problems are in result.messages.");
     module.def("run_many", &RunMany, py::arg("projects"), py::arg("workers") = 1, py::arg("strict") = false,
-               "Analyses Projects or data files, up to `workers` at once, and returns their Results in the "
-               "order given; the same results as run() on each in turn.");
+               "Analyses Projects or data files on up to `workers` worker processes, each loading the engine "
+               "once, and returns their Results in the order given: the same results as run() on each in turn. "
+               "An analysis whose process crashes costs only itself (status 'crashed').");
 }
 
 }  // namespace torven::script

@@ -33,14 +33,6 @@ py::object Field(const std::string& text) {
     return py::str(text);
 }
 
-// What a study gave, as Python objects.
-struct StudyResult {
-    int exitStatus = 0;
-    py::list rows;
-    py::object summary;
-    py::object folder;
-};
-
 py::list Rows(const std::string& csv) {
     py::list rows;
     std::vector<std::string> header;
@@ -58,30 +50,51 @@ py::list Rows(const std::string& csv) {
     return rows;
 }
 
-// The study file: one given by path as it is; a dict written into the
-// private folder with its data file made absolute against the working directory.
-fs::path StudyFile(const py::object& study, const fs::path& privateFolder) {
-    if (!py::isinstance<py::dict>(study)) return py::module_::import("os").attr("fspath")(study).cast<std::string>();
-    py::dict copy = py::dict(study);
-    const py::module_ os = py::module_::import("os");
-    if (copy.contains("project")) copy["project"] = os.attr("path").attr("abspath")(copy["project"]);
-    const fs::path file = privateFolder / "study.json";
-    data::SaveOutputFile(file, py::module_::import("json").attr("dumps")(copy).cast<std::string>());
-    return file;
+// What a study gave, as Python objects.
+struct StudyResult {
+    py::list rows;
+    py::object summary;
+    py::object folder;
+};
+
+study::StudyDefinition Definition(const py::object& study) {
+    if (!py::isinstance<py::dict>(study)) {
+        return study::ReadStudyFile(py::module_::import("os").attr("fspath")(study).cast<std::string>());
+    }
+    // A relative "project" is taken from the working directory, as a file
+    // there would take it.
+    const std::string text = py::module_::import("json").attr("dumps")(study).cast<std::string>();
+    return study::ParseStudy(text, fs::current_path() / "(study dict)");
+}
+
+// Python's signals, looked at between analyses: Ctrl-C stops the study once
+// the analyses under way have ended, and is raised when it returns.
+bool Interrupted() {
+    py::gil_scoped_acquire held;
+    return PyErr_CheckSignals() != 0;
 }
 
 StudyResult Study(const py::object& study, int workers, bool slurm, const std::optional<fs::path>& out) {
     if (workers < 1) throw py::value_error("workers must be at least 1");
-    if (slurm && !out) throw py::value_error("a study on Slurm needs out=, a results folder the nodes share");
-    data::PrivateFolder folder("torven-python", "the study");
-    StudyRequest request{StudyFile(study, folder.path()), out ? *out : folder.path() / "results", workers, slurm};
-    StudyOutcome outcome;
-    {
-        py::gil_scoped_release released;
-        outcome = RunStudy(request, ModuleEngineDirectory());
+    if (slurm && (!out || py::isinstance<py::dict>(study))) {
+        throw py::value_error("a study on Slurm needs a study file and out=, a results folder the nodes share");
     }
-    if (!outcome.problem.empty()) throw py::value_error(outcome.problem);
-    return {outcome.exitStatus, Rows(outcome.resultsCsv), py::module_::import("json").attr("loads")(outcome.summaryJson),
+    std::optional<data::PrivateFolder> privateFolder;
+    if (!out) privateFolder.emplace("torven-python", "the study");
+    const fs::path folder = out ? *out : privateFolder->path() / "results";
+    const fs::path engine = ModuleEngineDirectory();
+    StudyOutcome outcome;
+    if (slurm) {
+        const fs::path file = py::module_::import("os").attr("fspath")(study).cast<std::string>();
+        py::gil_scoped_release released;
+        outcome = RunSlurmStudy(file, folder, engine);
+    } else {
+        study::StudyDefinition definition = Definition(study);
+        py::gil_scoped_release released;
+        outcome = RunLocalStudy(std::move(definition), folder, workers, engine, Interrupted);
+    }
+    if (!outcome.complete) throw py::error_already_set();
+    return {Rows(outcome.resultsCsv), py::module_::import("json").attr("loads")(outcome.summaryJson),
             out ? py::object(py::str(out->string())) : py::object(py::none())};
 }
 
@@ -93,7 +106,6 @@ void BindStudy(py::module_& module) {
                       "results.csv's rows as dicts by column: index, parameter values, status, outputs per case, "
                       "messages (numbers as numbers, empty fields None).")
         .def_readonly("summary", &StudyResult::summary, "summary.json, read.")
-        .def_readonly("exit_status", &StudyResult::exitStatus, "torven-study's exit status.")
         .def_readonly("folder", &StudyResult::folder, "The results folder when out was given, else None.")
         .def("to_pandas",
              [](const StudyResult& r) { return ImportPandas().attr("DataFrame")(r.rows); },
@@ -101,10 +113,11 @@ void BindStudy(py::module_& module) {
     module.def("study", &Study, py::arg("study"), py::arg("workers") = 1, py::arg("slurm") = false,
                py::arg("out") = py::none(),
                "Runs a study as torven-study does, from a study file's path or a dict of its keys (a relative "
-               "\"project\" is taken from the working directory), and returns a StudyResult (rows, summary). Without out the "
-               "results folder is private and removed; with slurm=True the analyses run as a Slurm job array "
-               "and out must be a folder the nodes share. Raises ValueError with torven-study's message for a "
-               "study it cannot run.");
+               "\"project\" is taken from the working directory), on `workers` worker processes, and returns a "
+               "StudyResult (rows, summary). Without out the results folder is private and removed; with out "
+               "it stays, and a study stopped there (Ctrl-C) resumes when run again. With slurm=True a study "
+               "file runs as a Slurm job array and out must be a folder the nodes share. Raises ValueError "
+               "with torven-study's message for a study it cannot run.");
 }
 
 }  // namespace torven::script

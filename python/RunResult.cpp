@@ -12,7 +12,7 @@ namespace torven::script {
 
 namespace {
 
-StationValue Scaled(const cli::StationExtreme& extreme, long double scale) {
+StationValue Scaled(const results::StationExtreme& extreme, long double scale) {
     return {static_cast<double>(extreme.value * scale), static_cast<double>(extreme.depth), extreme.station};
 }
 
@@ -28,7 +28,7 @@ TiebackResult TiebackOf(const run::TiebackForce& tieback, const cli::SummaryUnit
             Known(tieback.alongAnchorPerStation, units.reportForceToForce)};
 }
 
-CaseResult CaseOf(const run::CaseSummary& summary, const std::optional<cli::BlockExtremes>& extremes,
+CaseResult CaseOf(const run::CaseSummary& summary, const std::optional<results::BlockExtremes>& extremes,
                   const cli::SummaryUnits& units) {
     CaseResult result;
     result.errors = summary.errors;
@@ -85,7 +85,7 @@ RunResult ResultOf(const cli::FileOutcome& outcome, std::shared_ptr<const result
     result.units = {units.deflection, units.depth, units.moment, units.force};
     if (outcome.report) {
         for (std::size_t c = 0; c < outcome.report->cases.size(); ++c) {
-            std::optional<cli::BlockExtremes> extremes;
+            std::optional<results::BlockExtremes> extremes;
             if (outcome.plot && c < outcome.plot->blocks.size()) extremes = outcome.plot->blocks[c];
             result.cases.push_back(CaseOf(outcome.report->cases[c], extremes, units));
         }

@@ -13,7 +13,7 @@
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/MainTables.h"
 #include "python/ScriptErrors.h"
-#include "tools/study_project.h"
+#include "frontend/study/StudyProject.h"
 
 namespace torven::script {
 
@@ -57,7 +57,7 @@ ScriptProject::ScriptProject(const fs::path& file, const fs::path& tablesDirecto
     : folder_(std::move(folder)), fileName_(file.filename().string()),
       tables_(tables::LoadMainTables(tablesDirectory)) {
     try {
-        project_ = std::make_unique<cli::StudyProject>(tables_, file);
+        project_ = std::make_unique<study::StudyProject>(tables_, file);
     } catch (const study::ProjectReadError& error) {
         const data::ReadProblem& problem = error.Problem();
         throw ReadFailure(error.what(), file.string(), problem.LineReached(), problem.item);

@@ -11,7 +11,7 @@
 #include "frontend/results/PlotFileContext.h"
 #include "frontend/tables/TableSet.h"
 
-namespace torven::cli {
+namespace torven::study {
 class StudyProject;
 }
 namespace torven::data {
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<data::PrivateFolder> folder_;   // the new project's file
     std::string fileName_;
     tables::TableSet tables_;
-    std::unique_ptr<cli::StudyProject> project_;
+    std::unique_ptr<study::StudyProject> project_;
 };
 
 }  // namespace torven::script

@@ -1,11 +1,13 @@
 #pragma once
-// One analysis for a script: the data file written into a private folder (or
-// a work folder the caller names), run with the runner's isolation in an
-// engine host process, its outcome and graphs read, the private folder
-// removed. Touches no Python object, so it runs without the interpreter's lock.
+// Analyses for a script: each data file written into a private folder (or a
+// work folder the caller names), run with the runner's isolation, its
+// outcome and graphs read, the private folder removed. One analysis runs in
+// an engine host process; several run on the runner's worker processes.
+// Touches no Python object, so it runs without the interpreter's lock.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/results/PlotFileContext.h"
 #include "python/RunResult.h"
@@ -23,5 +25,10 @@ struct AnalysisRequest {
 // data::FileError when the data file cannot be written. A file name the run
 // would write over (names.dat, an output's) runs nothing and writes nothing.
 RunResult RunAnalysis(const AnalysisRequest& request, const std::filesystem::path& engineDirectory);
+
+// The requests on up to `workers` worker processes, results in the order of
+// requests; the same results as RunAnalysis on each. Work folders are not used.
+std::vector<RunResult> RunAnalyses(const std::vector<AnalysisRequest>& requests,
+                                   const std::filesystem::path& engineDirectory, int workers);
 
 }  // namespace torven::script
