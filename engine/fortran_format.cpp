@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/double_double.h"
+
 // std::to_chars is used throughout: it rounds the exact binary value
 // half-to-even like printf but, unlike printf, never looks at the locale.
 // Report and plot files hold tens of thousands of fields, so each field is
@@ -52,9 +54,67 @@ struct Scientific {
   int exponent = 0;
 };
 
+// a * 10^k as a double-double, to some 1E-31 of itself: exact powers of ten
+// up to 10^22, and steps of 10^22 beyond.
+DoubleDouble ScaledByPowerOfTen(double a, int k) {
+  constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  DoubleDouble y = a;
+  for (int left = k; left != 0;) {
+    const int step = left > 0 ? std::min(left, 22) : std::max(left, -22);
+    y = step > 0 ? y * kExact[step] : y / kExact[-step];
+    left -= step;
+  }
+  return y;
+}
+
+// The first `sig` digits of a > 0 rounded to nearest, found by scaling in
+// double-double: its error is far below the 1E-9 of the last digit that a
+// value must lie from a tie, so the digits are those of the exact binary
+// value. Near a tie, for sig above 9 and at the ends of the range it
+// declines (false), and the exact expansion decides.
+bool ScaledDigits(double a, int sig, char* digits, int& exponent) {
+  if (sig > 9 || !(a >= 1e-290 && a <= 1e290)) return false;
+  int binary = 0;
+  std::frexp(a, &binary);
+  int decimal = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+  const double low = ScaledByPowerOfTen(1.0, sig - 1).hi, high = 10.0 * low;
+  DoubleDouble y = ScaledByPowerOfTen(a, sig - 1 - decimal);
+  for (int tries = 0; tries < 3 && (y.hi < low || y.hi >= high); ++tries) {
+    decimal += y.hi < low ? -1 : 1;
+    y = ScaledByPowerOfTen(a, sig - 1 - decimal);
+  }
+  if (y.hi < low || y.hi >= high) return false;
+  double whole = std::floor(y.hi);
+  double fraction = (y.hi - whole) + y.lo;  // y.hi - whole is exact
+  if (fraction < 0) {
+    whole -= 1;
+    fraction += 1;
+  }
+  if (std::fabs(fraction - 0.5) < 1e-9) return false;
+  if (fraction > 0.5) whole += 1;
+  if (whole >= high) {
+    whole = low;
+    ++decimal;
+  }
+  auto count = static_cast<long long>(whole);
+  for (int i = sig - 1; i >= 0; --i, count /= 10) digits[i] = static_cast<char>('0' + count % 10);
+  exponent = decimal;
+  return true;
+}
+
 Scientific ToScientific(double v, int sig, CharBuffer& buffer) {
   Scientific out;
   char* const first = buffer.begin();
+  if (v == 0.0) {
+    std::fill(first, first + sig, '0');
+    out.digits = std::string_view(first, static_cast<std::size_t>(sig));
+    return out;
+  }
+  if (ScaledDigits(std::fabs(v), sig, first, out.exponent)) {
+    out.digits = std::string_view(first, static_cast<std::size_t>(sig));
+    return out;
+  }
   const auto res = std::to_chars(first, buffer.end(), std::fabs(v), std::chars_format::scientific, sig - 1);
   char* const e = std::find(first, res.ptr, 'e');
   // d.ddd -> dddd in place.

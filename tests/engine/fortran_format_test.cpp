@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +105,31 @@ TEST(FortranFormat, ExponentialHasZeroBeforeThePoint) {
                     {-987654.321, 13, 4, "  -0.9877E+06"},
                     {0.0, 13, 4, "   0.0000E+00"},
                 });
+}
+
+// The digits of every field are those of the exact binary value rounded
+// half-to-even, as the C library's %E expands it, however they are found:
+// values on and beside ties, with carries, and spread over the range.
+TEST(FortranFormat, DigitsAreThoseOfTheExactBinaryValue) {
+  std::vector<double> values = {0.125,  0.375,   2.5e-7,  1.0005,   9.9995, 0.99995, 12345.5, 1e22,
+                                1e23,   5e-5,    0.0625,  2.675,    1.5,    999.95,  1e-99,   9.9999999995e98,
+                                0.3,    1.0 / 3, 2.0 / 3, 123456789, 1e15,  4.35,    8.5e-98, 7.125e97};
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> power(-98, 97);
+  for (int i = 0; i < 4000; ++i) {
+    values.push_back(mantissa(random) * std::pow(10.0, power(random)));
+    // Binary fractions with few digits: many lie exactly on a tie.
+    values.push_back(std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 20)));
+  }
+  char expected[64];
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double v = i % 2 ? values[i] : -values[i];
+    for (int d = 1; d <= 9; ++d) {
+      std::snprintf(expected, sizeof expected, "%30.*E", d, v);
+      ASSERT_EQ(ES(v, 30, d), expected) << "value " << v << " to " << d + 1 << " digits";
+    }
+  }
 }
 
 TEST(FortranFormat, ScientificHasOneNonZeroDigitBeforeThePoint) {
