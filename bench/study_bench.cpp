@@ -31,6 +31,10 @@ void BM_MonteCarloStudy(benchmark::State& state) {
     const std::string command = "'" + (fs::path(TORVEN_BIN_DIR) / "torven-study").string() + "' '" +
                                 (dir / "mc.json").string() + "' -j 2 --force >/dev/null 2>&1";
     for (auto _ : state) {
+        // A fresh results folder each time: a finished one would be resumed with nothing to run.
+        state.PauseTiming();
+        fs::remove_all(dir / "mc");
+        state.ResumeTiming();
         const int status = std::system(command.c_str());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the study failed");
     }
@@ -38,7 +42,10 @@ void BM_MonteCarloStudy(benchmark::State& state) {
     ::getrusage(RUSAGE_CHILDREN, &children);
     state.counters["analyses/s"] =
         benchmark::Counter(static_cast<double>(runs) * state.iterations(), benchmark::Counter::kIsRate);
-    // The largest of the study's processes (the parent or one chunk).
+    // The study's processor time, which the machine's other load does not stretch.
+    state.counters["cpu_s"] = static_cast<double>(children.ru_utime.tv_sec + children.ru_stime.tv_sec) +
+                              static_cast<double>(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
+    // The largest of the study's processes (the parent or a worker).
     state.counters["max_rss_MB"] = static_cast<double>(children.ru_maxrss) / 1024;
     fs::remove_all(dir);
 }
