@@ -51,24 +51,23 @@ bool WriteStudyPictures(const study::StudyDefinition& study, std::istream& resul
     fs::create_directories(pictures);
     bool ok = true;
     for (const study::ResultColumn& output : table.outputs) {
+        std::optional<double> limit;
+        for (const auto& [name, value] : study.limits) {
+            if (name == output.output) limit = value;
+        }
         std::optional<study::StudyPicture> graph;
         switch (study.method) {
         case study::Method::OneAtATime:
             graph = study::TornadoGraph(study, table, output);
             break;
         case study::Method::Grid:
-            graph = study::SweepGraph(table, output);
+            graph = study::SweepGraph(table, output, limit);
             break;
         case study::Method::MonteCarlo:
         case study::Method::LatinHypercube:
-        case study::Method::Cases: {
-            std::optional<double> limit;
-            for (const auto& [name, value] : study.limits) {
-                if (name == output.output) limit = value;
-            }
+        case study::Method::Cases:
             graph = study::HistogramGraph(output, limit);
             break;
-        }
         }
         if (graph && graph->graph->LineCount() > 0) ok = Write(*graph, pictures, err) && ok;
     }

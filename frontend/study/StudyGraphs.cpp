@@ -187,7 +187,8 @@ std::optional<StudyPicture> HistogramGraph(const ResultColumn& output, std::opti
     return StudyPicture{std::move(graph), {Rounded(xLow - margin, xHigh + margin), counted}};
 }
 
-std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultColumn& output) {
+std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultColumn& output,
+                                       std::optional<double> limit) {
     if (table.parameters.empty()) return std::nullopt;
     const ResultColumn& x = table.parameters.front();
     const AxisScale xScale = ScaleFor(Largest(x.Known()));
@@ -223,6 +224,17 @@ std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultCo
         AddLine(*graph, name.empty() ? output.name : name, points);
     }
     if (order.empty()) return std::nullopt;
+    if (limit) {
+        // A limit bounds the magnitude: drawn on the side of the values.
+        const double at = (yLow + yHigh < 0 ? -1 : 1) * std::fabs(*limit) / yScale.factor;
+        // Across the whole plot, which clips it.
+        const double reach = std::max(xHigh - xLow, 1.0);
+        auto& line = AddLine(*graph, "limit " + ValueText(std::fabs(*limit), output.unit),
+                             {{xLow - reach, at}, {xHigh + reach, at}});
+        line.Style = results::LineStyle::Unmarked;
+        yLow = std::min(yLow, at);
+        yHigh = std::max(yHigh, at);
+    }
     const double xSpan = xHigh - xLow, ySpan = yHigh - yLow;
     // The lines take the lower part; the legend's rows sit above them.
     const double legendRoom = ySpan * (0.25 + 0.08 * static_cast<double>(std::min<std::size_t>(order.size(), 8)));

@@ -33,8 +33,10 @@ std::optional<StudyPicture> TornadoGraph(const StudyDefinition& study, const Res
 std::optional<StudyPicture> HistogramGraph(const ResultColumn& output, std::optional<double> limit);
 
 // The output against the grid's first parameter, one line for each set of
-// values of the others. Each is none when the output has no values.
-std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultColumn& output);
+// values of the others, and the limit as a level on the side of the values.
+// Each is none when the output has no values.
+std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultColumn& output,
+                                       std::optional<double> limit = std::nullopt);
 
 // Values of 10 000 and more are shown in thousands, millions, ...: the axis
 // title names the factor with the unit ("1000 lbs"), as tick labels would

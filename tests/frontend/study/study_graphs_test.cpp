@@ -47,6 +47,22 @@ TEST(StudyGraphs, LimitOfAMagnitudeIsDrawnOnTheSideOfTheValues) {
     EXPECT_LE(picture->ranges.x.min, -142);
 }
 
+TEST(StudyGraphs, SweepDrawsALineForEachValueOfTheOtherParameterAndTheLimit) {
+    ResultsTable table;
+    table.parameters = {{"p", "", "lbs", {15000.0, 20000.0, 15000.0, 20000.0}}, {"a", "", "deg", {10.0, 10.0, 20.0, 20.0}}};
+    const ResultColumn moments{"case1.max_moment", "max_moment", "in-kips", {-130.0, -135.0, -131.0, -136.0}};
+    const auto picture = SweepGraph(table, moments, 140);
+    ASSERT_TRUE(picture);
+    const auto& graph = *picture->graph;
+    ASSERT_EQ(graph.LineCount(), 3);
+    EXPECT_EQ(graph.Line(0).Name, "a = 10 deg");
+    EXPECT_EQ(graph.Line(1).Points[1].X, 20);   // in thousands
+    EXPECT_EQ(graph.Line(1).Points[1].Y, -136);
+    EXPECT_EQ(graph.XCaption, "p (1000 lbs)");
+    EXPECT_EQ(graph.Line(2).Points[0].Y, -140);   // the limit, on the side of the moments
+    EXPECT_LE(picture->ranges.y.min, -140);
+}
+
 TEST(StudyGraphs, LargeValuesAreShownInThousandsOrPowersOfTen) {
     const struct {
         double largest;
