@@ -1,6 +1,7 @@
 #include "frontend/design/WallLength.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/data/FileUnits.h"
 #include "frontend/data/project/ProjectTables.h"
@@ -90,6 +91,24 @@ void MoveRows(TProgramData& project, const NodeTable& known, int oldTip, int new
 
 double DepthUnitFactor(const TProgramData& project) { return project.Units == 1 ? data::kInchesPerFoot : 1; }
 
+double TipDepth(const TProgramData& project, int increments) {
+    return increments * static_cast<double>(project.IncrementLength) / DepthUnitFactor(project);
+}
+
+// A user pressure table that runs to the old tip goes on to a longer wall's
+// tip with its last pressure, so the pressures above stay as given.
+void ExtendPressures(TGridTable& table, double oldTip, double newTip) {
+    constexpr int kDepthColumn = 0, kPressureColumn = 1;
+    const int last = table.RowCount() - 1;
+    if (last < 0 || newTip <= oldTip) return;
+    const double depth = static_cast<double>(table.Cell(kDepthColumn, last).GetFloat());
+    if (std::fabs(depth - oldTip) > 1e-9 * std::max(1.0, oldTip)) return;
+    const long double pressure = table.Cell(kPressureColumn, last).GetFloat();
+    table.AddRowGroup();
+    table.Cell(kDepthColumn, last + 1).SetFloat(newTip);
+    table.Cell(kPressureColumn, last + 1).SetFloat(pressure);
+}
+
 int DialogMaxIncrements() {
     for (const dialogs::NumericField& field : dialogs::WallPropertiesFields()) {
         if (field.name == "deNI") return static_cast<int>(field.maxVal);
@@ -122,9 +141,15 @@ LengthChange SetWallIncrements(TProgramData& project, int increments) {
     LengthChange change;
     const int oldTip = project.NumIncrements;
     for (const NodeTable& known : kNodeTables) MoveRows(project, known, oldTip, increments, change);
+    if (project.UseUserPressure) {
+        ExtendPressures(project.Table(data::tbl::kDistLoad), TipDepth(project, oldTip), TipDepth(project, increments));
+        if (project.LongTerm) {
+            ExtendPressures(project.Table(data::tbl::kLongDist), TipDepth(project, oldTip), TipDepth(project, increments));
+        }
+    }
     if (project.UseTiebacks) {
         const TGridTable& tiebacks = project.Table(data::tbl::kTiebacks);
-        const double tip = increments * static_cast<double>(project.IncrementLength) / DepthUnitFactor(project);
+        const double tip = TipDepth(project, increments);
         for (int row = 0; row < tiebacks.RowCount() && change.invalid.empty(); ++row) {
             const double depth = static_cast<double>(tiebacks.Cell(0, row).GetFloat());
             if (depth > tip) {

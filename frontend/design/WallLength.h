@@ -1,7 +1,8 @@
 #pragma once
 // The wall of the shown stage made longer or shorter at its tip in whole
 // increments, the increment length kept: rows that run to the old tip run to
-// the new one. What lies below a shortened tip acts on no wall: restraints,
+// the new one, and a user pressure table that ends at the old tip goes on to
+// a longer wall's tip with its last pressure. What lies below a shortened tip acts on no wall: restraints,
 // springs, user p-y curves and the wall's own stiffness and M-EI rows there
 // are left out (and listed); loads or tiebacks there make the length invalid.
 #include <string>

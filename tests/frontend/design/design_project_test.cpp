@@ -93,6 +93,19 @@ TEST(WallLength, RowsAtTheTipFollowItAndWhatLiesBelowAShortenedTipIsLeftOutOrRef
     }
 }
 
+TEST(WallLength, AUserPressureTableEndingAtTheTipGoesOnWithItsLastPressure) {
+    auto tables = Tables();
+    auto project = data::TProgramData::CreateFromFile(tables, fs::path(TORVEN_SOURCE_DIR) / "examples/anchored-wall.tv5d", 1);
+    design::SetWallIncrements(*project, 70);
+    const tables::TGridTable& pressures = project->Table(data::tbl::kDistLoad);
+    ASSERT_EQ(pressures.RowCount(), 4);
+    EXPECT_EQ(pressures.Cell(0, 2).GetFloat(), 30) << "rows above stay";
+    EXPECT_EQ(pressures.Cell(0, 3).GetFloat(), 35);
+    EXPECT_EQ(pressures.Cell(1, 3).GetFloat(), pressures.Cell(1, 2).GetFloat());
+    design::SetWallIncrements(*project, 50);
+    EXPECT_EQ(pressures.RowCount(), 4) << "a shorter wall reads the pressures it reaches";
+}
+
 double Value(data::TProgramData& project, const std::string& name) {
     return study::ParameterCatalog(project).Find(name).get();
 }
