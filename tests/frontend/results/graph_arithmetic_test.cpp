@@ -82,6 +82,31 @@ TEST(GraphRanges, TickStepsFollowTheRoomForDivisions) {
     EXPECT_FALSE(StepsFor({0, 100}, 600, 0).has_value());
 }
 
+// Pictures whose numbers are read off step by 1, 2 or 5 times a power of
+// ten where the windows' steps may be 3, 4 or 9 times one.
+TEST(GraphRanges, RoundStepsAreOneTwoOrFiveTimesAPowerOfTen) {
+    const struct {
+        AxisRange range;
+        int pixels;
+        long double windows, round;
+    } cases[] = {
+        {{0.153L, 0.189L}, 640, 0.003L, 0.005L},   // 10 divisions: raw 0.0036
+        {{0, 90}, 600, 9, 10},
+        {{0, 40}, 600, 4, 5},
+        {{0, 8}, 250, 2, 2},
+        {{0, 9000}, 400, 1000, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.range.max));
+        EXPECT_NEAR(static_cast<double>(StepsFor(c.range, c.pixels, 10)->major), static_cast<double>(c.windows), 1e-12);
+        const auto round = RoundStepsFor(c.range, c.pixels, 10);
+        ASSERT_TRUE(round.has_value());
+        EXPECT_NEAR(static_cast<double>(round->major), static_cast<double>(c.round), 1e-12);
+        EXPECT_NEAR(static_cast<double>(round->tick), static_cast<double>(c.round / 5), 1e-12);
+    }
+    EXPECT_FALSE(RoundStepsFor({0, 100}, 59, 10).has_value());
+}
+
 TEST(GraphRanges, EveryFifthTickCarriesTheGridAndALabel) {
     const auto ticks = TicksOf({-10, 50}, {10, 2});
     ASSERT_EQ(ticks.size(), 31u);
