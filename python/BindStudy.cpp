@@ -33,7 +33,9 @@ py::object Field(const std::string& text) {
     return py::str(text);
 }
 
-py::list Rows(const std::string& csv) {
+}  // namespace
+
+py::list CsvRows(const std::string& csv) {
     py::list rows;
     std::vector<std::string> header;
     for (const std::string& line : data::SplitLines(csv)) {
@@ -50,6 +52,13 @@ py::list Rows(const std::string& csv) {
     return rows;
 }
 
+bool PythonInterrupted() {
+    py::gil_scoped_acquire held;
+    return PyErr_CheckSignals() != 0;
+}
+
+namespace {
+
 // What a study gave, as Python objects.
 struct StudyResult {
     py::list rows;
@@ -65,13 +74,6 @@ study::StudyDefinition Definition(const py::object& study) {
     // there would take it.
     const std::string text = py::module_::import("json").attr("dumps")(study).cast<std::string>();
     return study::ParseStudy(text, fs::current_path() / "(study dict)");
-}
-
-// Python's signals, looked at between analyses: Ctrl-C stops the study once
-// the analyses under way have ended, and is raised when it returns.
-bool Interrupted() {
-    py::gil_scoped_acquire held;
-    return PyErr_CheckSignals() != 0;
 }
 
 StudyResult Study(const py::object& study, int workers, bool slurm, const std::optional<fs::path>& out) {
@@ -91,10 +93,10 @@ StudyResult Study(const py::object& study, int workers, bool slurm, const std::o
     } else {
         study::StudyDefinition definition = Definition(study);
         py::gil_scoped_release released;
-        outcome = RunLocalStudy(std::move(definition), folder, workers, engine, Interrupted);
+        outcome = RunLocalStudy(std::move(definition), folder, workers, engine, PythonInterrupted);
     }
     if (!outcome.complete) throw py::error_already_set();
-    return {Rows(outcome.resultsCsv), py::module_::import("json").attr("loads")(outcome.summaryJson),
+    return {CsvRows(outcome.resultsCsv), py::module_::import("json").attr("loads")(outcome.summaryJson),
             out ? py::object(py::str(out->string())) : py::object(py::none())};
 }
 

@@ -12,6 +12,16 @@ void BindProject(pybind11::module_& module);
 void BindResult(pybind11::module_& module);
 void BindRun(pybind11::module_& module);
 void BindStudy(pybind11::module_& module);
+void BindDesign(pybind11::module_& module);
+
+// The rows of a CSV text with a header line as dicts by column: numbers as
+// numbers, empty fields None.
+pybind11::list CsvRows(const std::string& csv);
+
+// Python's signals, looked at between analyses while the interpreter's lock
+// is released: true after Ctrl-C, whose KeyboardInterrupt is then pending
+// and raised once the call returns.
+bool PythonInterrupted();
 
 // pandas, or an ImportError that says how to install it.
 pybind11::module_ ImportPandas();

@@ -16,4 +16,5 @@ PYBIND11_MODULE(torven, module) {
     torven::script::BindResult(module);
     torven::script::BindRun(module);
     torven::script::BindStudy(module);
+    torven::script::BindDesign(module);
 }
