@@ -59,7 +59,7 @@ void WorkerPool::GiveItems(std::deque<std::size_t>& items, const std::function<v
                 if (Busy() == 0) {
                     WorkerAnswer answer;
                     answer.item = items.front();
-                    answer.ending = "cannot start the analysis: " + *reason;
+                    answer.ending = "cannot start an analysis process: " + *reason;
                     answer.started = false;
                     items.pop_front();
                     answered(std::move(answer));

@@ -127,7 +127,7 @@ StudyEnd RunAnalyses(StudySession& session, const fs::path& folder, const RunSet
                          static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(1, settings.workers)),
                                                                 std::max<std::size_t>(1, items.size()))));
     const auto answered = [&](run::WorkerAnswer answer) {
-        if (!answer.started) throw StudyError("cannot start an analysis process: " + answer.ending);
+        if (!answer.started) throw StudyError(answer.ending);
         if (answer.status) {
             writer.Put(answer.item, std::move(answer.text));
         } else if (!stopped()) {
