@@ -1,16 +1,17 @@
 #!/bin/sh
 # Builds the Debian package of the build tree and checks what it holds and
 # needs, then runs the runner unpacked from it on an example.
-# Usage: package_test.sh BUILD_DIR EXAMPLE ENGINE_DIR DOC_DIR EXAMPLES_DIR PYTHON_DIR PYTHON
-# (the directories relative to the prefix, as configured). Exit 77: skipped.
+# Usage: package_test.sh BUILD_DIR EXAMPLE ENGINE_DIR DOC_DIR EXAMPLES_DIR [PYTHON_DIR PYTHON]
+# (the directories relative to the prefix, as configured; the last two when
+# the Python module is built). Exit 77: skipped.
 set -eu
 build=$1
 example=$2
 engine=$3
 docs=$4
 examples=$5
-pythondir=$6
-python=$7
+pythondir=${6:-}
+python=${7:-}
 for tool in cpack dpkg-deb dpkg-shlibdeps file; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
@@ -38,7 +39,7 @@ for path in usr/bin/Torven2015 usr/bin/torven-run usr/bin/torven-plot \
             "usr/$docs/TORVEN 2015 Users Manual.pdf" \
             "usr/$docs/TORVEN 2015 Technical Manual.pdf" \
             "usr/$examples/README.md" "usr/$examples/$(basename "$example")" \
-            "usr/$pythondir/$(basename "$(ls "$build"/python/torven.cpython-*.so)")"; do
+            ${pythondir:+"usr/$pythondir/$(basename "$(ls "$build"/python/torven.cpython-*.so)")"}; do
   grep -qxF "./$path" "$work/contents" || { echo "dpkg-deb --contents lacks $path"; status=1; }
 done
 [ "$status" -eq 0 ] || { cat "$work/info" "$work/contents"; exit 1; }
@@ -50,7 +51,9 @@ cp "$example" "$work/data/"
 "$work/root/usr/bin/torven-run" "$work/data/$(basename "$example")" >"$work/run.txt" || { cat "$work/run.txt"; exit 1; }
 grep -q "max deflection" "$work/run.txt" || { cat "$work/run.txt"; exit 1; }
 # So does the Python module, which finds the engine from its own folder.
-(cd "$work/data" && PYTHONPATH="$work/root/usr/$pythondir" "$python" -c \
-  "import sys, torven; print(torven.run(sys.argv[1], strict=True).max_deflection)" "$(basename "$example")") \
-  >"$work/python.txt" || { cat "$work/python.txt"; exit 1; }
+if [ -n "$pythondir" ]; then
+  (cd "$work/data" && PYTHONPATH="$work/root/usr/$pythondir" "$python" -c \
+    "import sys, torven; print(torven.run(sys.argv[1], strict=True).max_deflection)" "$(basename "$example")") \
+    >"$work/python.txt" || { cat "$work/python.txt"; exit 1; }
+fi
 echo "package $(basename "$deb") holds and runs what it should"
