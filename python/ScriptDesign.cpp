@@ -5,7 +5,6 @@
 #include "frontend/design/DesignOutputs.h"
 #include "frontend/design/DesignRunner.h"
 #include "frontend/design/LengthDesign.h"
-#include "frontend/study/OutputUnits.h"
 #include "frontend/tables/MainTables.h"
 
 namespace torven::script {
@@ -17,9 +16,7 @@ DesignOutcome RunDesign(const DesignRequest& request, const std::filesystem::pat
     design::DesignProject project(tables, request.dataFile);
     std::optional<design::SectionTable> sections;
     if (request.sections) {
-        const int units = project.UnitSystem();
-        sections = design::ReadSectionTable(*request.sections, {project.StiffnessUnit(), study::OutputUnit("max_moment", units),
-                                                                study::OutputUnit("max_shear", units)});
+        sections = design::ReadSectionTable(*request.sections, design::SectionUnitsOf(project));
     }
     std::atomic<bool> stop{false};
     design::DesignRunSettings settings;
@@ -36,12 +33,6 @@ DesignOutcome RunDesign(const DesignRequest& request, const std::filesystem::pat
     if (outcome.stopped) return outcome;
     outcome.answerLine = design::AnswerLine(result);
     outcome.notes = result.notes;
-    if (const design::SectionDesign* chosen = result.Chosen()) {
-        for (std::string& note : design::MetAgainNotes(chosen->lengths, chosen->answer,
-                                                       design::DesignUnitsOf(result.unitSystem).length)) {
-            outcome.notes.push_back(std::move(note));
-        }
-    }
     outcome.csv = design::DesignCsvText(result);
     outcome.json = design::DesignJsonText(result);
     outcome.designedText = design::DesignedProjectText(project, result);

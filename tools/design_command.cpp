@@ -11,7 +11,6 @@
 #include "frontend/design/DesignOutputs.h"
 #include "frontend/design/DesignRunner.h"
 #include "frontend/design/DesignStudyFile.h"
-#include "frontend/study/OutputUnits.h"
 #include "frontend/tables/MainTables.h"
 #include "tools/run_outcome.h"
 #include "tools/stop_on_interrupt.h"
@@ -131,9 +130,7 @@ int Design(const DesignArguments& args, const fs::path& engineDirectory, std::os
     design::DesignProject project(tables, args.project);
     std::optional<design::SectionTable> sections;
     if (args.sections) {
-        sections = design::ReadSectionTable(
-            *args.sections, {project.StiffnessUnit(), study::OutputUnit("max_moment", project.UnitSystem()),
-                             study::OutputUnit("max_shear", project.UnitSystem())});
+        sections = design::ReadSectionTable(*args.sections, design::SectionUnitsOf(project));
     }
     design::DesignRunSettings run;
     run.workers = args.jobs;
@@ -155,12 +152,6 @@ int Design(const DesignArguments& args, const fs::path& engineDirectory, std::os
     if (chart && !chart(result, args.folder, err)) return kExitFileProblem;
     out << design::AnswerLine(result) << "\n";
     for (const std::string& note : result.notes) out << "note: " << note << "\n";
-    if (const design::SectionDesign* chosen = result.Chosen()) {
-        const std::string unit = design::DesignUnitsOf(result.unitSystem).length;
-        for (const std::string& note : design::MetAgainNotes(chosen->lengths, chosen->answer, unit)) {
-            out << "note: " << note << "\n";
-        }
-    }
     out << "written to " << args.folder.string() << ": design.csv, design.json"
         << (designed.empty() ? "" : ", designed.tv5d") << (chart ? " and the design chart" : "") << "\n";
     return result.Chosen() ? kExitOk : kExitAnalysisProblem;

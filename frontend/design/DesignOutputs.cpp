@@ -124,11 +124,7 @@ std::string DesignJsonText(const DesignResult& result) {
     json["range"] = {{"first_increments", result.range.first}, {"last_increments", result.range.last},
                      {"from", result.designs.front().lengths.front().outcome.length},
                      {"to", result.designs.front().lengths.back().outcome.length}};
-    nlohmann::json notes = result.notes;
-    if (chosen) {
-        for (const std::string& note : MetAgainNotes(chosen->lengths, chosen->answer, units.length)) notes.push_back(note);
-    }
-    json["notes"] = notes;
+    json["notes"] = result.notes;
     if (chosen && chosen->section) json["section"] = chosen->section->name;
     if (result.designs.front().section) {
         nlohmann::json table = nlohmann::json::array();

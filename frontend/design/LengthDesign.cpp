@@ -1,6 +1,7 @@
 #include "frontend/design/LengthDesign.h"
 
 #include "frontend/design/DesignError.h"
+#include "frontend/study/OutputUnits.h"
 
 namespace torven::design {
 
@@ -102,7 +103,17 @@ DesignResult DesignLength(DesignProject& project, const DesignCriteria& criteria
             result.chosen = d;
         }
     }
+    if (const SectionDesign* chosen = result.Chosen()) {
+        for (std::string& note : MetAgainNotes(chosen->lengths, chosen->answer, project.Geometry().depthUnit)) {
+            result.notes.push_back(std::move(note));
+        }
+    }
     return result;
+}
+
+SectionUnits SectionUnitsOf(const DesignProject& project) {
+    return {project.StiffnessUnit(), study::OutputUnit("max_moment", project.UnitSystem()),
+            study::OutputUnit("max_shear", project.UnitSystem())};
 }
 
 std::string DesignedProjectText(DesignProject& project, const DesignResult& result) {

@@ -37,7 +37,7 @@ struct DesignResult {
     std::vector<SectionDesign> designs;
     std::optional<std::size_t> chosen;    // the lightest passing section, or the one design when it passes
     std::string weightUnit;
-    std::vector<std::string> notes;       // about the whole design
+    std::vector<std::string> notes;       // the range, the curves used as given, criteria met again
     const SectionDesign* Chosen() const { return chosen ? &designs[*chosen] : nullptr; }
 };
 
@@ -45,6 +45,9 @@ struct DesignResult {
 // CheckCriteria, RangeOfIncrements and ReadSectionTable.
 DesignResult DesignLength(DesignProject& project, const DesignCriteria& criteria, const std::optional<SectionTable>& sections,
                           const AnalysisRunner& run);
+
+// The units a section table must state for this project.
+SectionUnits SectionUnitsOf(const DesignProject& project);
 
 // The data file of the chosen design, the soil as given; empty without one.
 std::string DesignedProjectText(DesignProject& project, const DesignResult& result);
