@@ -54,11 +54,13 @@ struct Scientific {
   int exponent = 0;
 };
 
+// The powers of ten that doubles hold exactly.
+constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // a * 10^k as a double-double, to some 1E-31 of itself: exact powers of ten
 // up to 10^22, and steps of 10^22 beyond.
 DoubleDouble ScaledByPowerOfTen(double a, int k) {
-  constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   DoubleDouble y = a;
   for (int left = k; left != 0;) {
     const int step = left > 0 ? std::min(left, 22) : std::max(left, -22);
@@ -75,14 +77,16 @@ DoubleDouble ScaledByPowerOfTen(double a, int k) {
 // declines (false), and the exact expansion decides.
 bool ScaledDigits(double a, int sig, char* digits, int& exponent) {
   if (sig > 9 || !(a >= 1e-290 && a <= 1e290)) return false;
+  // a lies in [2^(binary-1), 2^binary), so this power of ten is its own or
+  // the one below.
   int binary = 0;
   std::frexp(a, &binary);
   int decimal = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
-  const double low = ScaledByPowerOfTen(1.0, sig - 1).hi, high = 10.0 * low;
+  const double low = kExact[sig - 1], high = kExact[sig];
   DoubleDouble y = ScaledByPowerOfTen(a, sig - 1 - decimal);
-  for (int tries = 0; tries < 3 && (y.hi < low || y.hi >= high); ++tries) {
-    decimal += y.hi < low ? -1 : 1;
-    y = ScaledByPowerOfTen(a, sig - 1 - decimal);
+  if (y.hi >= high) {
+    y = y / 10.0;
+    ++decimal;
   }
   if (y.hi < low || y.hi >= high) return false;
   double whole = std::floor(y.hi);
