@@ -12,7 +12,9 @@
 #include "frontend/data/project/ProjectTables.h"
 #include "frontend/data/project/TProgramData.h"
 #include "frontend/design/DesignError.h"
+#include "frontend/design/DesignOutputs.h"
 #include "frontend/design/DesignProject.h"
+#include "frontend/design/LengthDesign.h"
 #include "frontend/design/StrengthReduction.h"
 #include "frontend/design/WallLength.h"
 #include "frontend/study/NumberText.h"
@@ -150,6 +152,45 @@ TEST(DesignProject, AStagedProjectGetsTheWallInEveryStageAndNoFileBesideTheUsers
     }
     EXPECT_EQ(walls, 3u) << variant.text;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// Rows made up from each data file's increments: every wall closes, the
+// deflection is 10/N in, and the analysis at 30 increments crashes.
+std::vector<study::AnalysisRow> MadeUpRows(const std::vector<std::string>& texts) {
+    std::vector<study::AnalysisRow> rows;
+    for (const std::string& text : texts) {
+        const std::size_t wall = text.find('\n', text.find('\n') + 1) + 1;
+        const int n = std::stoi(text.substr(wall));
+        study::AnalysisRow row;
+        row.index = rows.size() + 1;
+        if (n == 30) {
+            row.status = study::kStatusCrashed;
+            row.messages.push_back("the analysis ended abnormally: signal 6 (Aborted)");
+        } else {
+            row.status = study::kStatusOk;
+            study::CaseOutputs outputs;
+            outputs.closed = true;
+            outputs.deflection = study::Extreme{10.0 / n, 0};
+            outputs.moment = outputs.shear = study::Extreme{1, 0};
+            row.cases.push_back(outputs);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TEST(LengthDesign, AnAnalysisThatCrashesIsToldAtItsLengthAndTheDesignGoesOn) {
+    auto tables = Tables();
+    design::DesignProject project(tables, fs::path(TORVEN_SOURCE_DIR) / "examples/sheet-pile-silt.tv5d");
+    design::DesignCriteria criteria;
+    criteria.maxDeflection = 0.4;   // met from 25 increments on
+    const design::DesignResult result = design::DesignLength(project, criteria, std::nullopt, MadeUpRows);
+    const design::SectionDesign& design = result.designs.front();
+    ASSERT_TRUE(design.answer.length);
+    EXPECT_EQ(design.lengths[*design.answer.length].outcome.increments, 31) << "a crash is no length that holds";
+    const std::string csv = design::DesignCsvText(result);
+    EXPECT_NE(csv.find("\n30,15,yes,crashed,crashed,no,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("signal 6 (Aborted)"), std::string::npos);
 }
 
 }  // namespace
