@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace torven::run {
@@ -27,6 +28,10 @@ constexpr std::string_view kNotClosed =
     "     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED'TOLERANCE *****";
 constexpr std::string_view kTiebackHeader = "     N     STA         X";
 constexpr int kLinesBetweenHeaderAndRows = 2;  // unit line, dash line
+// A warning is a marker line ("**** WARNING ****", "WARNING -- ...") and the
+// lines that follow it up to a blank one.
+constexpr std::string_view kWarning = "WARNING";
+constexpr int kMostWarningLines = 4;
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -120,7 +125,10 @@ public:
             inTable_ = TakeTiebackRow(line, *summary_.cases.back().results);
             if (inTable_) return;
         }
-        if (line.find(kBanner) != std::string_view::npos) {
+        if (ContinueWarning(line)) return;
+        if (line.find(kWarning) != std::string_view::npos && !IsErrorMessage(line)) {
+            StartWarning(line);
+        } else if (line.find(kBanner) != std::string_view::npos) {
             summary_.cases.emplace_back();
         } else if (line == kEndOfAnalysis) {
             summary_.endOfAnalysis = true;
@@ -134,6 +142,38 @@ public:
     ReportSummary Result() && { return std::move(summary_); }
 
 private:
+    std::vector<std::string>& Warnings() {
+        return summary_.cases.empty() ? summary_.warningsBeforeFirstCase : summary_.cases.back().warnings;
+    }
+
+    void StartWarning(std::string_view line) {
+        // Keep the words: "**** WARNING ****" and "----WARNING----" are decoration.
+        std::string text(Trim(line));
+        for (const char decoration : {'*', '-'}) {
+            while (!text.empty() && text.front() == decoration) text.erase(0, 1);
+            while (!text.empty() && text.back() == decoration) text.pop_back();
+            text = std::string(Trim(text));
+        }
+        Warnings().push_back(text);
+        warningLinesLeft_ = kMostWarningLines - 1;
+    }
+
+    // A line that goes on the warning under way.
+    bool ContinueWarning(std::string_view line) {
+        if (warningLinesLeft_ == 0) return false;
+        const std::string_view text = Trim(line);
+        if (text.empty() || IsErrorMessage(line) || line.find(kBanner) != std::string_view::npos ||
+            line == kEndOfAnalysis || StartsWith(line, kResults) || text.find(kWarning) != std::string_view::npos) {
+            warningLinesLeft_ = 0;
+            return false;
+        }
+        --warningLinesLeft_;
+        std::string& warning = Warnings().back();
+        warning += (warning.empty() || warning.ends_with(' ') ? "" : " ");
+        warning += text;
+        return true;
+    }
+
     void TakeCaseLine(std::string_view line, CaseSummary& current) {
         if (IsErrorMessage(line)) {
             current.errors.emplace_back(Trim(line));
@@ -161,6 +201,7 @@ private:
     ReportSummary summary_;
     int rowsToSkip_ = 0;
     bool inTable_ = false;
+    int warningLinesLeft_ = 0;
 };
 
 }  // namespace

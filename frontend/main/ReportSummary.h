@@ -37,6 +37,9 @@ struct IterationOutcome {
 
 struct CaseSummary {
     std::vector<std::string> errors;           // the message lines, trimmed
+    // A warning's marker line (the marker's decoration dropped) and the lines
+    // up to the next blank one, joined.
+    std::vector<std::string> warnings;
     std::optional<IterationOutcome> results;   // absent when the case stopped early
 };
 
@@ -44,6 +47,7 @@ struct ReportSummary {
     std::vector<CaseSummary> cases;
     // A case whose first records cannot be read fails before its header.
     std::vector<std::string> errorsBeforeFirstCase;
+    std::vector<std::string> warningsBeforeFirstCase;
     bool endOfAnalysis = false;
 };
 

@@ -57,6 +57,7 @@ std::string Tiebacks(const std::vector<std::string>& rows) {
 struct ExpectedCase {
     std::vector<std::string> errors;
     std::optional<ExpectedResults> results;
+    std::vector<std::string> warnings = {};
 };
 
 struct ReportCase {
@@ -126,6 +127,17 @@ const std::vector<ReportCase>& ReportCases() {
          kBanner + "     FATAL ERROR -- THE SOIL LAYERS END AT DEPTH 0.100E+03, NOT BELOW THE DREDGE LINE\n",
          false,
          {{{"FATAL ERROR -- THE SOIL LAYERS END AT DEPTH 0.100E+03, NOT BELOW THE DREDGE LINE"}, std::nullopt}}},
+        {"EngineWarningsAreTheMarkerAndItsLinesUpToABlankOne",
+         kBanner + "     WARNING -- LAYER  2: ITS PARAMETERS GIVE NO EQUIVALENT DEPTH (A DIVISION BY ZERO);\n" +
+             "     THE ACTUAL DEPTH IS USED\n\n" + "                             **** WARNING ****\n" +
+             "     DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM\n" +
+             "     USED A SOIL MODULUS OF   0.1000E+04\n" + Results(3, "") + kEnd,
+         true,
+         {{{},
+           ExpectedResults{3, false, 0, false, {}},
+           {"WARNING -- LAYER  2: ITS PARAMETERS GIVE NO EQUIVALENT DEPTH (A DIVISION BY ZERO); THE ACTUAL DEPTH IS "
+            "USED",
+            "WARNING DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM USED A SOIL MODULUS OF   0.1000E+04"}}}},
         {"EmptyReport", "", false, {}},
     };
     return cases;
@@ -146,6 +158,7 @@ TEST_P(ReportSummaryTest, Scans) {
         const CaseSummary& got = summary.cases[i];
         const ExpectedCase& want = expected.cases[i];
         EXPECT_EQ(got.errors, want.errors);
+        EXPECT_EQ(got.warnings, want.warnings);
         ASSERT_EQ(got.results.has_value(), want.results.has_value());
         if (!want.results) continue;
         EXPECT_EQ(got.results->iteration, want.results->iteration);
