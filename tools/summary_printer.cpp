@@ -1,12 +1,10 @@
 #include "tools/summary_printer.h"
 
-#include <cmath>
 #include <cstddef>
 #include <sstream>
 #include <string>
 
-#include "frontend/data/GeneralFormat.h"
-#include "tools/summary_units.h"
+#include "frontend/results/SummaryFigures.h"
 #include "tools/terminal_text.h"
 
 namespace torven::cli {
@@ -15,22 +13,11 @@ namespace {
 
 constexpr const char* kIndent = "  ";
 constexpr const char* kCaseIndent = "      ";
-constexpr int kDigits = 3;
-// Below this, fixed notation would run to a string of zeros (a deflection of
-// 1.1E-17 in, a rounding residue, printed as 0.000000000000000011).
-constexpr long double kSmallestFixed = 0.001L;
+using results::Figure;
+using results::SummaryUnits;
 
-// Three significant digits: fixed notation, or scientific for tiny values.
-std::string Figure(long double value, const char* unit) {
-    const bool tiny = value != 0 && std::fabs(value) < kSmallestFixed;
-    return (tiny ? data::FormatScientific(value, kDigits - 1, kDigits - 1) : data::FormatSignificant(value, kDigits)) +
-           " " + unit;
-}
-
-// A report field that overflowed keeps its asterisks.
 std::string Figure(const run::ReportValue& value, long double scale, const char* unit) {
-    if (!std::isfinite(value.value)) return value.text + " " + unit;
-    return Figure(value.value * scale, unit);
+    return results::ReportFigure(value.value, value.text, scale, unit);
 }
 
 void PrintExtreme(std::ostream& out, const char* label, const results::StationExtreme& extreme, const char* unit,
@@ -75,7 +62,7 @@ void PrintResults(std::ostream& out, const run::IterationOutcome& results, bool 
 }
 
 void PrintReport(std::ostream& out, const run::ReportSummary& report, const std::optional<results::PlotSummary>& plot) {
-    const SummaryUnits units = SummaryUnitsFor(plot ? plot->unitCode : 0);
+    const SummaryUnits units = results::SummaryUnitsFor(plot ? plot->unitCode : 0);
     out << kIndent << "cases run: " << report.cases.size() << '\n';
     for (const std::string& error : report.errorsBeforeFirstCase) {
         out << kIndent << error << '\n';
