@@ -14,6 +14,8 @@ packages=(build-essential cmake make libgtest-dev libgmock-dev libbenchmark-dev 
   slurm-wlm munge
   # its tests: a virtual X server for the OpenGL view, fonts, and unzip to look into workbooks
   xvfb xauth fonts-liberation unzip
+  # the calculation report's tests: its text, page count and page pictures
+  poppler-utils
   # the Debian package: dpkg-shlibdeps finds its library dependencies, file tells programs apart
   dpkg-dev file
   # software OpenGL for the virtual X server

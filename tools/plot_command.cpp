@@ -19,6 +19,7 @@
 #include "frontend/results/workbook/WorkbookGraphs.h"
 #include "frontend/tables/MainTables.h"
 #include "tools/quiet_analysis.h"
+#include "tools/run_arguments.h"
 #include "tools/run_outcome.h"
 #include "tools/terminal_text.h"
 
@@ -95,13 +96,7 @@ std::optional<PlotRequest> Parse(const std::vector<std::string>& args, std::stri
                 }
                 request.dpi = *dpi;
             }
-        } else if (arg.starts_with("--")) {
-            problem = "unknown option " + arg;
-            return std::nullopt;
-        } else if (request.input.empty()) {
-            request.input = arg;
-        } else {
-            problem = "only one data or plot file may be given";
+        } else if (!TakeFileArgument(arg, request.input, problem, "only one data or plot file may be given")) {
             return std::nullopt;
         }
     }

@@ -58,4 +58,12 @@ std::optional<RunArguments> ParseRunArguments(const std::vector<std::string>& ar
     return parsed;
 }
 
+bool TakeFileArgument(const std::string& arg, std::filesystem::path& file, std::string& problem,
+                      const std::string& secondFile) {
+    if (arg.starts_with("--")) problem = "unknown option " + arg;
+    else if (!file.empty()) problem = secondFile;
+    else file = arg;
+    return problem.empty();
+}
+
 }  // namespace torven::cli

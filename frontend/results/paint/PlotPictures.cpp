@@ -65,8 +65,8 @@ bool SavePicture(const QImage& picture, const QString& path, const char* format,
     return WriteBytes(buffer.data(), path, error);
 }
 
-bool SaveSvg(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, int ppi,
-             const QString& path, QString* error) {
+QByteArray SvgDrawing(QSize pixels, int ppi, const QString& title,
+                      const std::function<void(QPainter&, const QRect&)>& paint) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -75,11 +75,21 @@ bool SaveSvg(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, i
         svg.setSize(pixels);
         svg.setViewBox(QRect(QPoint(0, 0), pixels));
         svg.setResolution(ppi);
-        svg.setTitle(QString::fromStdString(graph.Caption));
+        svg.setTitle(title);
         QPainter painter(&svg);
-        PlotPainter(graph, ranges).Paint(painter, QRect(QPoint(0, 0), pixels), PageOptions(PlotOutput::Bitmap, {}));
+        painter.fillRect(QRect(QPoint(0, 0), pixels), Qt::white);
+        paint(painter, QRect(QPoint(0, 0), pixels));
     }
-    return WriteBytes(buffer.data(), path, error);
+    return buffer.data();
+}
+
+bool SaveSvg(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, int ppi,
+             const QString& path, QString* error) {
+    const QByteArray svg =
+        SvgDrawing(pixels, ppi, QString::fromStdString(graph.Caption), [&](QPainter& painter, const QRect& area) {
+            PlotPainter(graph, ranges).Paint(painter, area, PageOptions(PlotOutput::Bitmap, {}));
+        });
+    return WriteBytes(svg, path, error);
 }
 
 bool SavePdf(const std::vector<const TGraphPlot*>& graphs, QSize pixels, int ppi, const QString& path,

@@ -1,14 +1,18 @@
 #pragma once
 // A graph as a picture (BMP, PNG), an SVG drawing or PDF pages, drawn by the
 // same painter as the windows. Files are written whole or not at all.
+#include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "frontend/results/paint/PlotRanges.h"
+
+class QPainter;
 
 namespace torven::results {
 
@@ -25,6 +29,10 @@ const char* PictureFormatFor(const QString& path);
 // Writes through a temporary file that replaces `path` only when complete;
 // false with `error` set otherwise.
 bool SavePicture(const QImage& picture, const QString& path, const char* format, QString* error);
+
+// An SVG drawing of `pixels` at `ppi`, titled, on white, painted by paint.
+QByteArray SvgDrawing(QSize pixels, int ppi, const QString& title,
+                      const std::function<void(QPainter&, const QRect&)>& paint);
 
 // An SVG drawing of `pixels` at `ppi`.
 bool SaveSvg(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, int ppi,

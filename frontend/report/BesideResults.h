@@ -1,0 +1,14 @@
+#pragma once
+// Pictures other commands (a study, a design) drew into a results folder
+// beside the project: a folder next to the data file whose JSON files name
+// the data file and which holds pictures/*.svg.
+#include <filesystem>
+#include <vector>
+
+#include "frontend/report/ReportContent.h"
+
+namespace torven::report {
+
+std::vector<FilePicture> PicturesBeside(const std::filesystem::path& dataFile);
+
+}  // namespace torven::report
