@@ -101,8 +101,10 @@ void PageFlow::PaintTitleBlock() {
 
 double PageFlow::TextHeight(const std::string& text, const QFont& font, double width) const {
     const QFontMetricsF metrics(font, &device_);
-    if (text.empty()) return metrics.height();
-    return metrics.boundingRect(QRectF(0, 0, width, 1e9), kWrap, Q(text)).height();
+    const QString line = Q(text);
+    // Most lines fit: their height is the font's, without laying them out.
+    if (text.find('\n') == std::string::npos && metrics.horizontalAdvance(line) <= width) return metrics.height();
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), kWrap, line).height();
 }
 
 void PageFlow::Heading(const std::string& text) {
@@ -157,7 +159,8 @@ void PageFlow::Space(double points) {
 // words (never narrower than their longest word).
 std::vector<double> PageFlow::ColumnWidths(const TextTable& table, const QFont& font, const QFont& bold) const {
     const QFontMetricsF metrics(font, &device_), headerMetrics(bold, &device_);
-    const double padding = 2 * Points(kCellPaddingPoints);
+    // A point to spare, so a cell measured to fit is not wrapped when drawn.
+    const double padding = 2 * Points(kCellPaddingPoints) + Points(1);
     const std::size_t columns = table.header.size();
     std::vector<double> natural(columns, 0), least(columns, 0);
     auto measure = [&](std::size_t c, const std::string& text, const QFontMetricsF& m) {
