@@ -1,5 +1,5 @@
 # Install layout (GNU directories under the prefix):
-#   bin/                      Torven2015, torven-run, torven-plot, torven-study
+#   bin/                      Torven2015, torven-run, torven-plot, torven-study, torven-report
 #   LIBDIR/torven/            the engine library, the program that hosts it for
 #                             the desktop program, and main_tables.def
 #   share/doc/torven/         the help documents and the manuals
@@ -9,7 +9,7 @@
 #                             engine relative to itself
 # The programs link none of our own shared libraries (the engine is loaded by
 # path), so they need no RPATH; they find their files relative to themselves.
-install(TARGETS Torven2015 torven-run torven-plot torven-study RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Torven2015 torven-run torven-plot torven-study torven-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS Torven2015_DLL LIBRARY DESTINATION ${TORVEN_ENGINE_INSTALL_DIR})
 install(TARGETS torven-engine-host RUNTIME DESTINATION ${TORVEN_ENGINE_INSTALL_DIR})
 if(TARGET torven)

@@ -26,6 +26,9 @@ QT_QPA_PLATFORM=offscreen "$prefix/bin/torven-plot" "$data" --format svg --out "
   { cat "$work/plot.txt"; exit 1; }
 base=$(basename "$example" .tv5d)
 test -s "$work/plots/$base-pltDef.svg" || { echo "no deflection graph in $work/plots"; ls "$work/plots"; exit 1; }
+# The calculation report finds the engine and the table definitions from the prefix.
+"$prefix/bin/torven-report" "$data" --out "$work/report.pdf" >"$work/report.txt" 2>&1 || { cat "$work/report.txt"; exit 1; }
+test -s "$work/report.pdf" || { echo "no report"; exit 1; }
 # The table definitions are found too: a new project is written from them.
 "$prefix/bin/torven-run" --new "$work/data/new.tv5d"
 test -s "$work/data/new.tv5d"
