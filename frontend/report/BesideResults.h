@@ -1,7 +1,7 @@
 #pragma once
 // Pictures other commands (a study, a design) drew into a results folder
-// beside the project: a folder next to the data file whose JSON files name
-// the data file and which holds pictures/*.svg.
+// beside the project: a folder next to the data file, or in a folder next to
+// it, whose JSON files name the data file and which holds pictures/*.svg.
 #include <filesystem>
 #include <vector>
 

@@ -8,7 +8,7 @@ namespace torven::report {
 namespace {
 
 constexpr double kSideViewPoints = 480;
-constexpr double kStudyPicturePoints = 330;
+constexpr double kStudyPicturePoints = 300;
 constexpr double kCaptionPoints = 24;   // a subheading above a picture
 constexpr const char* kSideViewLegend =
     "Legend: the wall (grey bar) from its head to its tip; the ground surface on the backfill side (left, with "

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontend/report/BesideResults.h"
 #include "frontend/report/ReportError.h"
 #include "frontend/report/ReportGather.h"
 #include "frontend/report/RunSummary.h"
@@ -63,6 +64,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path Write(const std::string& name, const std::string& text) {
+        fs::create_directories((dir_ / name).parent_path());
         std::ofstream(dir_ / name, std::ios::binary) << text;
         return dir_ / name;
     }
@@ -165,6 +167,27 @@ TEST_F(SourcesTest, APlotFileTakesTheDataFileBesideItOnlyWhenThereIsOne) {
     Write("wall.tv5d", "data");
     EXPECT_EQ(SourcesFor(plot).dataFile, dir_ / "wall.tv5d");
     EXPECT_EQ(SourcesFor(plot).plotFile, plot);
+}
+
+using PicturesBesideTest = TempDir;
+
+TEST_F(PicturesBesideTest, TakesTheSvgPicturesOfResultsFoldersThatNameTheProject) {
+    const fs::path data = Write("wall.tv5d", "data");
+    for (const char* folder : {"studies/tornado/pictures", "design/pictures", "other/pictures", "loose/pictures"})
+        fs::create_directories(dir_ / folder);
+    Write("studies/tornado/study-stamp.json", R"({"project": "../wall.tv5d"})");
+    Write("studies/tornado/pictures/swing.svg", "<svg/>");
+    Write("studies/tornado/pictures/swing.png", "png");
+    Write("design/summary.json", R"({"project": "wall.tv5d"})");
+    Write("design/pictures/chart.svg", "<svg/>");
+    fs::create_symlink(dir_ / "design/pictures/chart.svg", dir_ / "design/pictures/linked.svg");
+    Write("other/summary.json", R"({"project": "my-wall.tv5d"})");
+    Write("other/pictures/theirs.svg", "<svg/>");
+    Write("loose/pictures/stray.svg", "<svg/>");
+
+    std::vector<std::string> captions;
+    for (const FilePicture& picture : PicturesBeside(data)) captions.push_back(picture.caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"design: chart", "studies/tornado: swing"}));
 }
 
 }  // namespace
