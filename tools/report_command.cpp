@@ -158,10 +158,14 @@ int RunReportCommand(const std::vector<std::string>& args, const fs::path& progr
         options.titleBlockFile = request->titleBlock;
         options.appendix = request->appendix;
         options.date = Today();
-        const report::ReportContent content = report::GatherReport(sources, options);
+        report::ReportContent content = report::GatherReport(sources, options);
         if (!dataInput && sources.dataFile.empty())
             err << kProgram << "no data file beside " << request->input.string()
                 << ": the report is written without its input section\n";
+        // A plot data file given is reported as it is, even when stale.
+        if (!dataInput && !sources.dataFile.empty() && report::ResultsOutOfDate(sources))
+            content.notes.push_back("The results are older than the data file " +
+                                    sources.dataFile.filename().string() + " beside them: analyse it again.");
         if (std::any_of(content.messages.begin(), content.messages.end(), [](const auto& m) { return m.error; }))
             status = std::max(status, int(kExitAnalysisProblem));
         if (request->pdf) {
