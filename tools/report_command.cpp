@@ -1,7 +1,5 @@
 #include "tools/report_command.h"
 
-#include <chrono>
-#include <ctime>
 #include <optional>
 
 #include "contract/engine_contract.h"
@@ -63,15 +61,6 @@ std::optional<ReportRequest> Parse(const std::vector<std::string>& args, std::st
         request.pdf = fs::path(request.input).replace_extension().concat("-report.pdf");
     }
     return request;
-}
-
-std::string Today() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
 }
 
 // A report written over one of the files it is made from would lose it.
@@ -157,7 +146,6 @@ int RunReportCommand(const std::vector<std::string>& args, const fs::path& progr
         options.programDirectory = programDirectory;
         options.titleBlockFile = request->titleBlock;
         options.appendix = request->appendix;
-        options.date = Today();
         report::ReportContent content = report::GatherReport(sources, options);
         if (!dataInput && sources.dataFile.empty())
             err << kProgram << "no data file beside " << request->input.string()

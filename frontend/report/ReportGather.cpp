@@ -1,5 +1,8 @@
 #include "frontend/report/ReportGather.h"
 
+#include <chrono>
+#include <ctime>
+
 #include "contract/engine_contract.h"
 #include "contract/version.h"
 #include "frontend/data/project/TextFile.h"
@@ -36,6 +39,15 @@ void GatherRun(const ReportSources& sources, ReportContent& content) {
         throw ReportError(failure.what());
     }
     GatherRunSummary(report, results::SummarisePlot(*content.graphs), content);
+}
+
+std::string Today() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }
 
 void GatherAppendix(const ReportSources& sources, ReportContent& content) {
@@ -101,7 +113,7 @@ ReportContent GatherReport(const ReportSources& sources, const GatherOptions& op
         content.pictures = PicturesBeside(sources.dataFile);
     }
     content.titleBlock.file = shown.filename().string();
-    content.titleBlock.date = options.date;
+    content.titleBlock.date = options.date.empty() ? Today() : options.date;
     content.titleBlock.program = std::string("TORVEN ") + contract::kVersion;
     if (options.titleBlockFile) ReadTitleBlockFile(*options.titleBlockFile, content.titleBlock);
     GatherRun(sources, content);

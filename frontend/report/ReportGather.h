@@ -26,7 +26,7 @@ struct GatherOptions {
     std::filesystem::path programDirectory;   // where the table definitions are
     std::optional<std::filesystem::path> titleBlockFile;
     bool appendix = true;
-    std::string date;                         // YYYY-MM-DD, shown in the title block
+    std::string date;                         // YYYY-MM-DD in the title block; empty: today
 };
 
 // Throws ReportError with the message to show.
