@@ -13,20 +13,26 @@ namespace fs = std::filesystem;
 // A stamp or summary is small; a large JSON file is results, not a stamp.
 constexpr std::uintmax_t kMostStampBytes = 1024 * 1024;
 
-bool NamesDataFile(const fs::path& folder, const fs::path& dataFile) {
+bool JsonNames(const fs::path& json, const fs::path& dataFile) {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.path().extension() != ".json" || !entry.is_regular_file(error) ||
-            entry.file_size(error) > kMostStampBytes)
-            continue;
-        try {
-            // The project as a JSON string: "wall.tv5d" or ".../wall.tv5d".
-            const std::string text = data::ReadFileText(entry.path()), name = dataFile.filename().string();
-            if (text.find('"' + name + '"') != std::string::npos || text.find('/' + name + '"') != std::string::npos)
-                return true;
-        } catch (const std::exception&) {
-        }
+    if (json.extension() != ".json" || !fs::is_regular_file(json, error) || fs::file_size(json, error) > kMostStampBytes)
+        return false;
+    try {
+        // The project as a JSON string: "wall.tv5d" or ".../wall.tv5d".
+        const std::string text = data::ReadFileText(json), name = dataFile.filename().string();
+        return text.find('"' + name + '"') != std::string::npos || text.find('/' + name + '"') != std::string::npos;
+    } catch (const std::exception&) {
+        return false;
     }
+}
+
+// A JSON file in the folder (a study's stamp) or the study file of the same
+// name beside it names the project.
+bool NamesDataFile(const fs::path& folder, const fs::path& dataFile) {
+    if (JsonNames(fs::path(folder).concat(".json"), dataFile)) return true;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (JsonNames(entry.path(), dataFile)) return true;
     return false;
 }
 
@@ -60,12 +66,12 @@ std::vector<FilePicture> PicturesBeside(const fs::path& dataFile) {
         for (const fs::path& inner : FoldersIn(folder)) folders.push_back(inner);
     }
     std::vector<FilePicture> pictures;
-    std::error_code error;
     for (const fs::path& folder : folders) {
-        if (!fs::is_directory(folder / "pictures", error) || !NamesDataFile(folder, dataFile)) continue;
+        const std::vector<fs::path> drawn = SvgFilesIn(folder), study = SvgFilesIn(folder / "pictures");
+        if ((drawn.empty() && study.empty()) || !NamesDataFile(folder, dataFile)) continue;
         const std::string name = folder.lexically_relative(directory).string();
-        for (const fs::path& svg : SvgFilesIn(folder / "pictures"))
-            pictures.push_back({svg, name + ": " + svg.stem().string()});
+        for (const auto* files : {&drawn, &study})
+            for (const fs::path& svg : *files) pictures.push_back({svg, name + ": " + svg.stem().string()});
     }
     return pictures;
 }

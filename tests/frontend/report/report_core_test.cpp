@@ -178,9 +178,9 @@ TEST_F(PicturesBesideTest, TakesTheSvgPicturesOfResultsFoldersThatNameTheProject
     Write("studies/tornado/study-stamp.json", R"({"project": "../wall.tv5d"})");
     Write("studies/tornado/pictures/swing.svg", "<svg/>");
     Write("studies/tornado/pictures/swing.png", "png");
-    Write("design/summary.json", R"({"project": "wall.tv5d"})");
-    Write("design/pictures/chart.svg", "<svg/>");
-    fs::create_symlink(dir_ / "design/pictures/chart.svg", dir_ / "design/pictures/linked.svg");
+    Write("design.json", R"({"project": "wall.tv5d", "method": "design-length"})");
+    Write("design/chart.svg", "<svg/>");
+    fs::create_symlink(dir_ / "design/chart.svg", dir_ / "design/linked.svg");
     Write("other/summary.json", R"({"project": "my-wall.tv5d"})");
     Write("other/pictures/theirs.svg", "<svg/>");
     Write("loose/pictures/stray.svg", "<svg/>");
