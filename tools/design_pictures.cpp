@@ -24,23 +24,21 @@ QString Name(const fs::path& base, const char* extension) {
     return QString::fromStdString(fs::path(base).concat(extension).string());
 }
 
-// Every quantity on one picture, two panels a row, each drawn smaller.
-QImage ChartPicture(const std::vector<design::DesignGraph>& graphs) {
-    const QSize panel(800, 530);
-    constexpr int kPanelPixelsPerInch = 100;
+// Every quantity's picture on one, two a row, each at two thirds of its size.
+QImage ChartPicture(const std::vector<QImage>& pictures) {
+    const QSize panel = kPixels * 2 / 3;
     constexpr int kColumns = 2;
-    const int rows = (static_cast<int>(graphs.size()) + kColumns - 1) / kColumns;
     constexpr int kGap = 12;   // above each panel's title
+    const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
     QImage chart(panel.width() * kColumns, (panel.height() + kGap) * rows, QImage::Format_RGB32);
     if (chart.isNull()) return chart;
     chart.fill(Qt::white);
     QPainter painter(&chart);
-    for (std::size_t g = 0; g < graphs.size(); ++g) {
-        const results::PanelRanges ranges = {graphs[g].ranges, graphs[g].ranges, graphs[g].ranges};
-        const QImage one = results::RenderPicture(*graphs[g].graph, ranges, panel, kPanelPixelsPerInch, kLegendAt);
-        if (one.isNull()) return {};
-        const int column = static_cast<int>(g) % kColumns, row = static_cast<int>(g) / kColumns;
-        painter.drawImage(column * panel.width(), row * (panel.height() + kGap) + kGap, one);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t p = 0; p < pictures.size(); ++p) {
+        const int column = static_cast<int>(p) % kColumns, row = static_cast<int>(p) / kColumns;
+        painter.drawImage(QRect(QPoint(column * panel.width(), row * (panel.height() + kGap) + kGap), panel),
+                          pictures[p]);
     }
     return chart;
 }
@@ -50,6 +48,7 @@ QImage ChartPicture(const std::vector<design::DesignGraph>& graphs) {
 bool WriteDesignChart(const design::DesignResult& result, const fs::path& folder, std::ostream& err) {
     const std::vector<design::DesignGraph> graphs = design::DesignGraphs(result);
     std::vector<const results::TGraphPlot*> pages;
+    std::vector<QImage> pictures;
     for (const design::DesignGraph& drawn : graphs) {
         const results::PanelRanges ranges = {drawn.ranges, drawn.ranges, drawn.ranges};
         const fs::path base = folder / drawn.graph->Identifier();
@@ -61,10 +60,11 @@ bool WriteDesignChart(const design::DesignResult& result, const fs::path& folder
             return false;
         }
         pages.push_back(drawn.graph.get());
+        pictures.push_back(picture);
     }
     QString error;
-    const QImage chart = graphs.empty() ? QImage() : ChartPicture(graphs);
-    if (!graphs.empty() && (chart.isNull() || !results::SavePicture(chart, Name(folder / "design-chart", ".png"), "png", &error))) {
+    const QImage chart = pictures.empty() ? QImage() : ChartPicture(pictures);
+    if (!pictures.empty() && (chart.isNull() || !results::SavePicture(chart, Name(folder / "design-chart", ".png"), "png", &error))) {
         err << "torven-study: cannot write " << (folder / "design-chart.png").string() << ": " << error.toStdString() << "\n";
         return false;
     }
