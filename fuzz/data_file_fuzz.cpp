@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/tables/MainTables.h"
 #include "fuzz/fuzz_scratch_dir.h"
 

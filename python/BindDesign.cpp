@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "frontend/data/project/PrivateFolder.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/PrivateFolder.h"
+#include "frontend/project/TextFile.h"
 #include "python/Bindings.h"
 #include "python/ModuleFiles.h"
 #include "python/ScriptDesign.h"

@@ -1,6 +1,6 @@
 #include <pybind11/stl.h>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/StreamReadError.h"
 #include "python/Bindings.h"

@@ -2,7 +2,7 @@
 #include <pybind11/stl/filesystem.h>
 
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/study/ResultRow.h"
 #include "python/Bindings.h"
 #include "python/ModuleFiles.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "frontend/data/project/PrivateFolder.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/PrivateFolder.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/study/ResultRow.h"
 #include "python/Bindings.h"
 #include "python/ModuleFiles.h"

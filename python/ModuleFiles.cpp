@@ -2,8 +2,8 @@
 
 #include <dlfcn.h>
 
-#include "frontend/main/EngineRun.h"
-#include "frontend/main/ProgramDirectory.h"
+#include "frontend/run/EngineRun.h"
+#include "frontend/run/ProgramDirectory.h"
 
 // Set by the build: the programs' directory from the module's in the build
 // tree, and the engine's directory from the module's in an install.

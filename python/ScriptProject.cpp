@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "frontend/data/project/InputFileWriter.h"
-#include "frontend/data/project/PrivateFolder.h"
-#include "frontend/data/project/TProgramData.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/InputFileWriter.h"
+#include "frontend/project/PrivateFolder.h"
+#include "frontend/project/TProgramData.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/results/ProjectPlotContext.h"
 #include "frontend/study/ClosestNames.h"
 #include "frontend/study/ParameterCatalog.h"

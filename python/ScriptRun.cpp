@@ -4,11 +4,11 @@
 #include <memory>
 #include <system_error>
 
-#include "frontend/data/project/PrivateFolder.h"
-#include "frontend/data/project/TextFile.h"
-#include "frontend/main/EngineHost.h"
-#include "frontend/main/EngineHostProcess.h"
-#include "frontend/main/WorkerPool.h"
+#include "frontend/project/PrivateFolder.h"
+#include "frontend/project/TextFile.h"
+#include "frontend/run/EngineHost.h"
+#include "frontend/run/EngineHostProcess.h"
+#include "frontend/run/WorkerPool.h"
 #include "frontend/results/PlotFileReader.h"
 #include "frontend/study/ResultRow.h"
 #include "tools/run_outcome.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudyRunner.h"
 #include "tools/run_outcome.h"

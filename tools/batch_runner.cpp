@@ -4,7 +4,7 @@
 #include <deque>
 #include <sstream>
 
-#include "frontend/main/WorkerPool.h"
+#include "frontend/run/WorkerPool.h"
 #include "tools/run_outcome.h"
 #include "tools/summary_printer.h"
 #include "tools/terminal_text.h"

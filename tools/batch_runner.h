@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/main/EngineRun.h"
+#include "frontend/run/EngineRun.h"
 
 namespace torven::cli {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "frontend/data/DecimalText.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/design/DesignError.h"
 #include "frontend/design/DesignOutputs.h"
 #include "frontend/design/DesignRunner.h"

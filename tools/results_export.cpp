@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "contract/engine_contract.h"
-#include "frontend/data/project/FileLayout.h"
-#include "frontend/data/project/TProgramData.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/FileLayout.h"
+#include "frontend/project/TProgramData.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/results/PlotFileReader.h"
 #include "frontend/results/ProjectPlotContext.h"
 #include "frontend/results/ResultsExport.h"

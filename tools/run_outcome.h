@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/main/EngineRun.h"
-#include "frontend/main/ReportSummary.h"
+#include "frontend/run/EngineRun.h"
+#include "frontend/run/ReportSummary.h"
 #include "frontend/results/PlotSummary.h"
 
 namespace torven::cli {

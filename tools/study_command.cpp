@@ -13,7 +13,7 @@
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/InputFile.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/results/workbook/PlotWorkbook.h"
 #include "frontend/results/workbook/TableWorkbook.h"
 #include "frontend/study/NumberText.h"

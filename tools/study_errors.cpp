@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/StreamReadError.h"
 #include "tools/run_outcome.h"

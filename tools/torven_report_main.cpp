@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/main/ProgramDirectory.h"
+#include "frontend/run/ProgramDirectory.h"
 #include "tools/report_command.h"
 #include "tools/run_outcome.h"
 

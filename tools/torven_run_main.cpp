@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/main/ProgramDirectory.h"
+#include "frontend/run/ProgramDirectory.h"
 #include "tools/batch_runner.h"
 #include "tools/file_commands.h"
 #include "tools/results_export.h"

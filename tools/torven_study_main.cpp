@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/main/ProgramDirectory.h"
+#include "frontend/run/ProgramDirectory.h"
 #include "tools/design_command.h"
 #include "tools/design_pictures.h"
 #include "tools/run_outcome.h"

@@ -5,8 +5,8 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 
-#include "frontend/data/project/PrivateFolder.h"
-#include "frontend/main/WorkerPool.h"
+#include "frontend/project/PrivateFolder.h"
+#include "frontend/run/WorkerPool.h"
 #include "frontend/study/StudySession.h"
 
 namespace torven::design {

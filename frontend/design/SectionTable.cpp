@@ -6,7 +6,7 @@
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/InputFile.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/design/DesignError.h"
 #include "frontend/study/ResultRow.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "frontend/data/FileUnits.h"
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/DialogFields.h"
 #include "frontend/study/NumberText.h"
 #include "frontend/study/OutputUnits.h"

@@ -5,7 +5,7 @@
 
 #include "frontend/data/FileUnits.h"
 #include "frontend/data/UnitSystem.h"
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/TProgramData.h"
 
 namespace torven::dialogs {
 

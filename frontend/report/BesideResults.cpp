@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 
 namespace torven::report {
 

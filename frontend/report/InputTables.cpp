@@ -4,8 +4,8 @@
 
 #include "frontend/data/GeneralFormat.h"
 #include "frontend/data/UnitLabel.h"
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/DialogFields.h"
 #include "frontend/tables/TColumn.h"
 #include "frontend/tables/TEnumColumn.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/results/ResultGraphs.h"
-#include "frontend/results/SideViewGeometry.h"
+#include "frontend/scene/SideViewGeometry.h"
 
 namespace torven::report {
 

@@ -5,8 +5,8 @@
 
 #include "contract/engine_contract.h"
 #include "contract/version.h"
-#include "frontend/data/project/TextFile.h"
-#include "frontend/main/RunPaths.h"
+#include "frontend/project/TextFile.h"
+#include "frontend/run/RunPaths.h"
 #include "frontend/report/BesideResults.h"
 #include "frontend/report/PlotGraphs.h"
 #include "frontend/report/ProjectInput.h"

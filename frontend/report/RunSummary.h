@@ -3,7 +3,7 @@
 // runner's own figures, and every error and warning the engine wrote.
 #include <vector>
 
-#include "frontend/main/ReportSummary.h"
+#include "frontend/run/ReportSummary.h"
 #include "frontend/report/ReportContent.h"
 #include "frontend/results/PlotSummary.h"
 

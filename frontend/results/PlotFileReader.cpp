@@ -6,8 +6,8 @@
 #include <string>
 
 #include "frontend/data/FileUnits.h"
-#include "frontend/data/project/TWordReader.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TWordReader.h"
+#include "frontend/project/TextFile.h"
 
 namespace torven::results {
 

@@ -1,7 +1,7 @@
 #include "frontend/results/ProjectPlotContext.h"
 
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/tables/TGridTable.h"
 
 namespace torven::results {

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "frontend/data/GeneralFormat.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/results/UnitSymbols.h"
 
 namespace torven::results {

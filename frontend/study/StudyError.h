@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "frontend/data/project/ReadProblem.h"
+#include "frontend/project/ReadProblem.h"
 
 namespace torven::study {
 

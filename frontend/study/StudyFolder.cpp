@@ -8,7 +8,7 @@
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/InputFile.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/study/StudyError.h"
 
 namespace torven::study {

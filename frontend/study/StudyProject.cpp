@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "frontend/data/project/FileLayout.h"
-#include "frontend/data/project/InputFileWriter.h"
-#include "frontend/data/project/PrivateFolder.h"
-#include "frontend/data/project/ProjectFiles.h"
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/ReadProblem.h"
-#include "frontend/data/project/StageOperations.h"
-#include "frontend/data/project/StagedFile.h"
-#include "frontend/data/project/TextFile.h"
-#include "frontend/main/RunChecks.h"
+#include "frontend/project/FileLayout.h"
+#include "frontend/project/InputFileWriter.h"
+#include "frontend/project/PrivateFolder.h"
+#include "frontend/project/ProjectFiles.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/ReadProblem.h"
+#include "frontend/project/StageOperations.h"
+#include "frontend/project/StagedFile.h"
+#include "frontend/project/TextFile.h"
+#include "frontend/run/RunChecks.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/TGridTable.h"
 

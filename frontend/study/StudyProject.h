@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/study/ParameterCatalog.h"
 #include "frontend/tables/TableSet.h"
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "frontend/data/project/TextFile.h"
-#include "frontend/main/WorkerPool.h"
+#include "frontend/project/TextFile.h"
+#include "frontend/run/WorkerPool.h"
 #include "frontend/study/StudyChunks.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudyFolder.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "frontend/main/ReportSummary.h"
+#include "frontend/run/ReportSummary.h"
 #include "frontend/results/PlotSummary.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/MainTables.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "frontend/main/EngineRun.h"
+#include "frontend/run/EngineRun.h"
 #include "frontend/study/ResultRow.h"
 #include "frontend/study/StudyFile.h"
 #include "frontend/study/StudyPlan.h"

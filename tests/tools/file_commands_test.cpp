@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/frontend/main/temp_dir.h"
+#include "tests/frontend/run/temp_dir.h"
 #include "tools/file_commands.h"
 #include "tools/run_outcome.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/frontend/main/temp_dir.h"
+#include "tests/frontend/run/temp_dir.h"
 #include "tools/manual_values.h"
 
 using torven::manual::FillExampleValues;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/main/ReportSummary.h"
+#include "frontend/run/ReportSummary.h"
 
 namespace torven::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include <regex>
 #include <sstream>
 
-#include "frontend/main/ReportSummary.h"
+#include "frontend/run/ReportSummary.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runner_process.h"
-#include "tests/frontend/main/temp_dir.h"
+#include "tests/frontend/run/temp_dir.h"
 
 namespace {
 

@@ -15,19 +15,19 @@
 #include <vector>
 
 #include "frontend/data/DecimalText.h"
-#include "frontend/data/project/InputFileWriter.h"
-#include "frontend/data/project/ProjectFiles.h"
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/StageOperations.h"
-#include "frontend/data/project/TProgramData.h"
-#include "frontend/data/project/TextFile.h"
-#include "frontend/main/ReportSummary.h"
+#include "frontend/project/InputFileWriter.h"
+#include "frontend/project/ProjectFiles.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/StageOperations.h"
+#include "frontend/project/TProgramData.h"
+#include "frontend/project/TextFile.h"
+#include "frontend/run/ReportSummary.h"
 #include "frontend/results/PlotSummary.h"
 #include "frontend/study/ResultRow.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/TGridTable.h"
 #include "runner_process.h"
-#include "tests/frontend/main/temp_dir.h"
+#include "tests/frontend/run/temp_dir.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/DialogFields.h"
 #include "frontend/tables/TGridTable.h"
 #include "frontend/tables/ui/HelpPictures.h"

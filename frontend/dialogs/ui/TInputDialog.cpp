@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/DialogFields.h"
-#include "frontend/tables/ui/Information.h"
-#include "frontend/tables/ui/TDataEdit.h"
+#include "frontend/widgets/Information.h"
+#include "frontend/widgets/TDataEdit.h"
 
 namespace torven::ui {
 

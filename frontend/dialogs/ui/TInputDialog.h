@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/tables/ui/ChildWindow.h"
-#include "frontend/tables/ui/EditCommitter.h"
+#include "frontend/widgets/ChildWindow.h"
+#include "frontend/widgets/EditCommitter.h"
 
 class QGridLayout;
 class QLabel;

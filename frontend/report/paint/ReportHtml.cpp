@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <sstream>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/report/ReportError.h"
 #include "frontend/report/paint/ReportPictures.h"
 #include "frontend/results/paint/PlotPictures.h"

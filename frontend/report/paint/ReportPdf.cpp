@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/report/ReportError.h"
 #include "frontend/report/paint/PageFlow.h"
 #include "frontend/report/paint/ReportSections.h"

@@ -9,7 +9,7 @@
 #include "frontend/results/ResultGraphs.h"
 #include "frontend/results/paint/PlotPainter.h"
 #include "frontend/results/paint/PlotRanges.h"
-#include "frontend/results/ui/SideViewPainter.h"
+#include "frontend/scene/paint/SideViewPainter.h"
 
 namespace torven::report {
 

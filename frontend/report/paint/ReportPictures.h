@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/results/SideViewGeometry.h"
+#include "frontend/scene/SideViewGeometry.h"
 
 class QPainter;
 

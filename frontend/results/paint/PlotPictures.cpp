@@ -6,7 +6,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/results/TGraphPlot.h"
 #include "frontend/results/paint/PlotPainter.h"
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "frontend/tables/ui/Prompts.h"
+#include "frontend/widgets/Prompts.h"
 
 class QCheckBox;
 class QPushButton;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/results/paint/PlotRanges.h"
-#include "frontend/tables/ui/Prompts.h"
+#include "frontend/widgets/Prompts.h"
 
 class QAction;
 class QActionGroup;

@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "frontend/data/project/PrivateFolder.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/PrivateFolder.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/results/TGraphPlot.h"
 #include "frontend/results/paint/PictureSize.h"
 #include "frontend/results/paint/PlotPainter.h"

@@ -1,7 +1,7 @@
 #include "frontend/results/workbook/TableWorkbook.h"
 
 #include "frontend/data/DecimalText.h"
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/results/workbook/WorkbookFile.h"
 
 namespace torven::results {

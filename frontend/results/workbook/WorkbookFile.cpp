@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 
 namespace torven::results {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "frontend/data/project/PrivateFolder.h"
+#include "frontend/project/PrivateFolder.h"
 #include "frontend/results/workbook/PlotWorkbook.h"
 
 namespace torven::results {

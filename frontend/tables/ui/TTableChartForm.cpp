@@ -19,7 +19,7 @@
 #include "frontend/tables/TGridTableChart.h"
 #include "frontend/tables/ValueImport.h"
 #include "frontend/tables/ui/CurveChartDrawing.h"
-#include "frontend/tables/ui/Prompts.h"
+#include "frontend/widgets/Prompts.h"
 #include "frontend/tables/ui/TableGrid.h"
 
 namespace torven::ui {

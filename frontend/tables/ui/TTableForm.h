@@ -11,8 +11,8 @@
 
 #include "frontend/tables/GridSizing.h"
 #include "frontend/tables/TableEditor.h"
-#include "frontend/tables/ui/ChildWindow.h"
-#include "frontend/tables/ui/EditCommitter.h"
+#include "frontend/widgets/ChildWindow.h"
+#include "frontend/widgets/EditCommitter.h"
 
 class QKeyEvent;
 class QLabel;

@@ -9,8 +9,8 @@
 #include <numbers>
 #include <string>
 
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/design/DesignError.h"
 #include "frontend/design/DesignOutputs.h"
 #include "frontend/design/DesignProject.h"
@@ -21,7 +21,7 @@
 #include "frontend/study/ParameterCatalog.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/TGridTable.h"
-#include "tests/frontend/main/temp_dir.h"
+#include "tests/frontend/run/temp_dir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/DialogFields.h"
 #include "frontend/tables/MainTables.h"
 

@@ -28,5 +28,5 @@ torven_gui_test(plot_window_tests
 # The main window's graph commands on the examples' results.
 torven_gui_test(graph_commands_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ui/graph_commands_test.cpp
-  LIBS torven_main_ui)
+  LIBS torven_app_ui)
 add_dependencies(graph_commands_tests Torven2015_DLL torven-plot)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/main/temp_dir.h"
+#include "frontend/run/temp_dir.h"
 #include "frontend/results/PlotFileReader.h"
 #include "plot_text.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "export_reader.h"
-#include "frontend/data/project/TextFile.h"
-#include "frontend/main/temp_dir.h"
+#include "frontend/project/TextFile.h"
+#include "frontend/run/temp_dir.h"
 #include "frontend/results/PlotFileReader.h"
 #include "frontend/results/ResultsExport.h"
 #include "plot_text.h"

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/study/ParameterCatalog.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudyPlan.h"

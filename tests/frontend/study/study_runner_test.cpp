@@ -6,10 +6,10 @@
 #include <atomic>
 #include <filesystem>
 
-#include "frontend/data/project/TextFile.h"
+#include "frontend/project/TextFile.h"
 #include "frontend/study/StudyFile.h"
 #include "frontend/study/StudyRunner.h"
-#include "tests/frontend/main/temp_dir.h"
+#include "tests/frontend/run/temp_dir.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "frontend/data/project/ProjectTables.h"
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/ProjectTables.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/ui/InputDialogs.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/TGridTable.h"
-#include "frontend/tables/ui/TDataEdit.h"
+#include "frontend/widgets/TDataEdit.h"
 #include "frontend/tables/ui/TableWindows.h"
-#include "tables/ui/gui_fixture.h"
+#include "widgets/gui_fixture.h"
 
 namespace torven::ui {
 namespace {

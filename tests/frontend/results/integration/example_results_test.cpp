@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "export_reader.h"
-#include "frontend/data/project/FileLayout.h"
-#include "frontend/data/project/TProgramData.h"
-#include "frontend/main/temp_dir.h"
+#include "frontend/project/FileLayout.h"
+#include "frontend/project/TProgramData.h"
+#include "frontend/run/temp_dir.h"
 #include "frontend/results/PlotFileReader.h"
 #include "frontend/results/ProjectPlotContext.h"
 #include "frontend/results/ResultsExport.h"

@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "frontend/main/EngineRun.h"
-#include "frontend/main/ui/main_form_fixture.h"
+#include "frontend/run/EngineRun.h"
+#include "frontend/app/ui/main_form_fixture.h"
 #include "frontend/results/ui/PlotCanvas.h"
 #include "frontend/results/ui/PlotExportDialog.h"
 #include "frontend/results/ui/PlotForm.h"

@@ -10,13 +10,13 @@
 #include <QLineSeries>
 #include <QPushButton>
 
-#include "frontend/main/temp_dir.h"
+#include "frontend/run/temp_dir.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/tables/TGridTableChart.h"
 #include "frontend/tables/ui/TTableChartForm.h"
 #include "frontend/tables/ui/TableGrid.h"
 #include "frontend/tables/ui/TableWindows.h"
-#include "gui_fixture.h"
+#include "tests/frontend/widgets/gui_fixture.h"
 
 namespace torven::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include "frontend/tables/ui/TTableForm.h"
 #include "frontend/tables/ui/TableGrid.h"
 #include "frontend/tables/ui/TableWindows.h"
-#include "gui_fixture.h"
+#include "tests/frontend/widgets/gui_fixture.h"
 
 namespace torven::ui {
 namespace {

@@ -12,12 +12,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include "frontend/data/project/TProgramData.h"
-#include "frontend/main/ui/TDlgStaged.h"
-#include "frontend/main/ui/main_form_fixture.h"
-#include "frontend/main/ui/tour_shots.h"
+#include "frontend/project/TProgramData.h"
+#include "frontend/app/ui/TDlgStaged.h"
+#include "frontend/app/ui/main_form_fixture.h"
+#include "frontend/app/ui/tour_shots.h"
 #include "frontend/tables/TGridTable.h"
-#include "frontend/tables/ui/Prompts.h"
+#include "frontend/widgets/Prompts.h"
 #include "frontend/tables/ui/TTableForm.h"
 #include "frontend/tables/ui/TableGrid.h"
 #include "frontend/tables/ui/TableWindows.h"
