@@ -54,6 +54,8 @@ const std::array<CommandRow, kCommandCount> kTable = {{
     {C::FileOpen, "FileOpen", Always},
     {C::FileSave, "FileSave", Always},
     {C::FileSaveAs, "FileSaveAs", Always},
+    // The project is analysed first when its results are missing or older.
+    {C::FileExportReport, "FileExportReport", Always},
     {C::FileExit, "FileExit", Always},
 
     {C::DataTitle, "DataTitle", Always},

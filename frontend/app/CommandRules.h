@@ -23,6 +23,7 @@ enum class Command {
     FileOpen,
     FileSave,
     FileSaveAs,
+    FileExportReport,
     FileExit,
     DataTitle,
     DataWallProp,

@@ -116,6 +116,8 @@ void TMainForm::BuildFileMenu() {
     AddAction(file, frame::Command::FileSave, "&Save", [this] { FileSaveClick(); })
         ->setShortcut(QKeySequence("Ctrl+S"));
     AddAction(file, frame::Command::FileSaveAs, "Save &As...", [this] { FileSaveAsClick(); });
+    AddAction(file, frame::Command::FileExportReport, "Export Calculation Report...",
+              [this] { FileExportReportClick(); });
     file->addSeparator();
     for (int n = 1; n <= 10; ++n) {
         QAction* entry = AddAction(file, QStringLiteral("File%1").arg(n), QString());

@@ -143,6 +143,7 @@ public slots:
     void FileOpenClick();
     void FileSaveClick();
     void FileSaveAsClick();
+    void FileExportReportClick();
     void CompRunClick();
 
     // Filled by the input dialogs and table editors.

@@ -48,6 +48,15 @@ public:
         saveNames.pop_front();
         return name;
     }
+    // Output files (a PDF, a workbook) given in order; none left: cancelled.
+    std::deque<QString> outputNames;
+    QString OutputFile(QWidget*, const QString& title, const QString&, const QString&) override {
+        questions << title;
+        if (outputNames.empty()) return {};
+        QString name = outputNames.front();
+        outputNames.pop_front();
+        return name;
+    }
     QString ProgramFile(QWidget*, const QString&) override { return {}; }
     bool StartProgram(const QString& program, const QStringList& arguments) override {
         started << (QStringList{program} + arguments).join('|');

@@ -16,6 +16,12 @@ add_dependencies(main_form_run_tests torven_fake_engine)
 set_property(TEST main_form_memory_tests APPEND PROPERTY ENVIRONMENT "GLIBC_TUNABLES=glibc.malloc.tcache_count=0")
 
 add_dependencies(main_form_scripted_tests torven-run)
+
+# File > Export Calculation Report against torven-report.
+torven_gui_test(main_form_report_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/main_form_report_test.cpp
+  LIBS torven_app_ui)
+add_dependencies(main_form_report_tests Torven2015_DLL torven-report torven-engine-host)
 # The scripted session again under a decimal-comma locale.
 add_test(NAME main_form_scripted_tests_de_DE COMMAND main_form_scripted_tests)
 get_test_property(main_form_scripted_tests ENVIRONMENT SCRIPTED_ENVIRONMENT)
