@@ -4,7 +4,7 @@
 
 namespace torven::data::tbl {
 
-inline constexpr std::string_view kRestraints = "SoilLayer";
+inline constexpr std::string_view kRestraints = "SoilLayer";  // the old names stay: main_tables.def names the tables by them
 inline constexpr std::string_view kStiffness = "PileSect";
 inline constexpr std::string_view kConcentratedLoads = "BoundCond";
 inline constexpr std::string_view kSprings = "SoilStrength";

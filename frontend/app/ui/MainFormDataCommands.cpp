@@ -57,7 +57,7 @@ void TMainForm::DataSoilClick() { EditTable(data::tbl::kSoil); }
 void TMainForm::DataSoilLongClick() { EditTable(data::tbl::kLongSoil); }
 void TMainForm::DataDistLoadClick() { EditTable(data::tbl::kDistLoad); }
 void TMainForm::DataDistLongClick() { EditTable(data::tbl::kLongDist); }
-void TMainForm::DataSurchargeClick() { ShowDialog<TDlgRebar>(QStringLiteral("DlgRebar")); }
+void TMainForm::DataSurchargeClick() { ShowDialog<TDlgSurcharge>(QStringLiteral("DlgSurcharge")); }
 void TMainForm::DataConcLoadsClick() { ShowDialog<TDlgConLoads>(QStringLiteral("DlgConLoads")); }
 void TMainForm::DataTiebackClick() { ShowDialog<TDlgTieback>(QStringLiteral("DlgTieback")); }
 void TMainForm::DataRestraintsClick() { EditTable(data::tbl::kRestraints); }

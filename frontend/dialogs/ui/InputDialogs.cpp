@@ -165,7 +165,7 @@ TDlgTieback::TDlgTieback(DialogContext context, QWidget* parent)
                           kTiebackSketch},
                          parent) {}
 
-TDlgRebar::TDlgRebar(DialogContext context, QWidget* parent)
+TDlgSurcharge::TDlgSurcharge(DialogContext context, QWidget* parent)
     : TTableOptionDialog(std::move(context),
                          {"Additional Surcharge", nullptr, nullptr, "&Edit Surcharge Loads", data::tbl::kSurcharges,
                           kSurchargeSketch},

@@ -103,10 +103,10 @@ public:
 };
 
 // Additional Surcharge.
-class TDlgRebar : public TTableOptionDialog {
+class TDlgSurcharge : public TTableOptionDialog {
     Q_OBJECT
 public:
-    explicit TDlgRebar(DialogContext context, QWidget* parent = nullptr);
+    explicit TDlgSurcharge(DialogContext context, QWidget* parent = nullptr);
 };
 
 }  // namespace torven::ui

@@ -208,7 +208,7 @@ TEST_P(ReentryTest, TypedInAndSavedTheExampleComesBackByteForByte) {
     optionDialog(&TMainForm::DataSpringsClick, "DlgSpring", want.UseSprings, data::tbl::kSprings);
     optionDialog(&TMainForm::DataConcLoadsClick, "DlgConLoads", want.UseConcLoads, data::tbl::kConcentratedLoads);
     optionDialog(&TMainForm::DataTiebackClick, "DlgTieback", true, data::tbl::kTiebacks);
-    optionDialog(&TMainForm::DataSurchargeClick, "DlgRebar", true, data::tbl::kSurcharges);
+    optionDialog(&TMainForm::DataSurchargeClick, "DlgSurcharge", true, data::tbl::kSurcharges);
 
     // Tables of the Data menu.
     const std::pair<void (TMainForm::*)(), std::string_view> menuTables[] = {

@@ -178,7 +178,7 @@ TEST_F(DialogsTest, SwitchingConcentratedLoadsOffClosesTheirEditor) {
 TEST_F(DialogsTest, DialogsOfOneTableOpenIt) {
     for (const auto& [dialog, table] : std::initializer_list<std::pair<TTableOptionDialog*, std::string_view>>{
              {new TDlgTieback(Context()), data::tbl::kTiebacks},
-             {new TDlgRebar(Context()), data::tbl::kSurcharges},
+             {new TDlgSurcharge(Context()), data::tbl::kSurcharges},
              {new TDlgSpring(Context()), data::tbl::kSprings}}) {
         ShowActive(*dialog);
         dialog->EditButton().setEnabled(true);
