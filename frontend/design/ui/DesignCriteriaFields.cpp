@@ -1,5 +1,6 @@
 #include "frontend/design/ui/DesignCriteriaFields.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -81,6 +82,11 @@ void DesignCriteriaFields::ShowUnits(int unitSystem, std::optional<std::pair<dou
 }
 
 std::optional<design::DesignCriteria> DesignCriteriaFields::Criteria() {
+    // A field whose entry was just refused (its message shown as the focus
+    // left it for the button) holds the focus again: one message is enough.
+    if (const auto* focused = qobject_cast<TDataEdit*>(QApplication::focusWidget()); focused != nullptr && !focused->Valid()) {
+        return std::nullopt;
+    }
     design::DesignCriteria criteria;
     if (!factor_->Validate()) return std::nullopt;
     criteria.factor = static_cast<double>(factor_->Number());
