@@ -116,6 +116,7 @@ const std::array<CommandRow, kCommandCount> kTable = {{
     {C::StageUpdateCurrent, "StageUpdateCurrent", [](In) { return Visible(false); }},
 
     {C::CompRun, "CompRun", Always},
+    {C::CompDesignLength, "CompDesignLength", Always},
     {C::CompEditInput, "CompEditInput", [](In in) { return Enabled(in.dataFileExists); }},
     {C::CompEditNotes, "CompEditNotes", [](In in) { return Enabled(in.notesExist); }},
     {C::CompEditOutput, "CompEditOutput", [](In in) { return Enabled(in.reportExists); }},
@@ -185,9 +186,39 @@ const std::array<CommandRow, kCommandCount>& CommandTable() { return kTable; }
 
 const char* ObjectName(Command command) { return kTable[static_cast<int>(command)].objectName; }
 
+bool ChangesProject(Command command) {
+    switch (command) {
+        case C::FileNew: case C::FileOpen: case C::FileSave: case C::FileSaveAs:
+        case C::DataTitle: case C::DataWallProp: case C::DataWallConfig: case C::DataSoil: case C::DataSoilMenu:
+        case C::DataSoilShort: case C::DataSoilLong: case C::DataDistLoad: case C::DataDistMenu:
+        case C::DataDistShort: case C::DataDistLong: case C::DataSurcharge: case C::DataConcLoads:
+        case C::DataTieback: case C::DataRestraints: case C::DataPYMod: case C::DataPYCurves: case C::DataSprings:
+        case C::DataMEI:
+        case C::OptionsEnglish: case C::OptionsSI: case C::OptionsOther: case C::OptionsEPUser:
+        case C::OptionsEPTriangular: case C::OptionsEPTrapezoidal: case C::OptionsGenPY: case C::OptionsConcLoads:
+        case C::OptionsTiebacks: case C::OptionsRestraints: case C::OptionsUserPY: case C::OptionsSprings:
+        case C::OptionsPYMod: case C::OptionsSurcharge: case C::OptionsMEI: case C::OptionsLongTerm:
+        case C::OptionsStaged:
+        case C::StageMenu: case C::Stage1: case C::Stage2: case C::Stage3: case C::Stage4: case C::Stage5:
+        case C::StageCopyPrevious: case C::StageUpdateCurrent:
+        case C::CompRun: case C::CompDesignLength:
+        case C::ButtonNew: case C::ButtonOpen: case C::ButtonSave: case C::ButtonTitle: case C::ButtonWallProp:
+        case C::ButtonWallConfig: case C::ButtonSoilLayers: case C::ButtonRun: case C::ButtonStaged:
+        case C::ButtonStage1: case C::ButtonStage2: case C::ButtonStage3: case C::ButtonStage4: case C::ButtonStage5:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::array<CommandState, kCommandCount> CommandStates(const CommandInputs& in) {
     std::array<CommandState, kCommandCount> states{};
     for (const CommandRow& row : kTable) states[static_cast<int>(row.command)] = row.rule(in);
+    if (in.designRunning) {
+        for (int c = 0; c < kCommandCount; ++c) {
+            if (ChangesProject(static_cast<Command>(c))) states[c].enabled = false;
+        }
+    }
     return states;
 }
 

@@ -71,6 +71,7 @@ enum class Command {
     StageCopyPrevious,
     StageUpdateCurrent,
     CompRun,
+    CompDesignLength,
     CompEditInput,
     CompEditNotes,
     CompEditOutput,
@@ -156,6 +157,9 @@ struct CommandInputs {
     bool view3DOpen = false;
     // An update-check address was configured at build time.
     bool updateAddress = false;
+    // A length design runs on the saved project: what would change the
+    // project or its file waits for it.
+    bool designRunning = false;
 };
 
 struct CommandState {
@@ -176,6 +180,9 @@ struct CommandRow {
 // Row k holds Command k.
 const std::array<CommandRow, kCommandCount>& CommandTable();
 const char* ObjectName(Command command);
+
+// Whether a command changes the project or its data file.
+bool ChangesProject(Command command);
 
 // Every command's state, indexed by the command.
 std::array<CommandState, kCommandCount> CommandStates(const CommandInputs& in);

@@ -201,6 +201,7 @@ frame::CommandInputs TMainForm::Inputs() const {
     for (int g = 0; g < frame::kGraphCount; ++g) in.graphHasData[g] = GraphHasData(static_cast<frame::Graph>(g));
     in.view3DOpen = menus_.at("Show3DView")->menuAction()->property("shown").toBool();
     in.updateAddress = !UpdateAddress().isEmpty();
+    in.designRunning = designRunning_;
     return in;
 }
 

@@ -145,6 +145,8 @@ public slots:
     void FileSaveAsClick();
     void FileExportReportClick();
     void CompRunClick();
+    // Opens the length design window (one at a time).
+    void CompDesignLengthClick();
 
     // Filled by the input dialogs and table editors.
     void DataTitleClick();
@@ -272,6 +274,8 @@ private:
     bool plotLoaded_ = false;
     // A run is in progress (the engine is not re-entrant).
     bool running_ = false;
+    // A length design runs on the saved project.
+    bool designRunning_ = false;
     // False for a new project and one read only in part: Save asks for a name.
     bool hasFileName_ = false;
     QString workingDirectory_;

@@ -100,9 +100,13 @@ void DesignWindow::Tell(const QString& message) {
 }
 
 void DesignWindow::SetRunning(bool running) {
+    // The focus goes to the button that is enabled before the other goes, so
+    // it never leaves the window (and with it the window's keys).
+    QPushButton* next = running ? cancelButton_ : runButton_;
+    next->setEnabled(true);
+    next->setFocus(Qt::OtherFocusReason);
+    (running ? runButton_ : cancelButton_)->setEnabled(false);
     criteria_->setEnabled(!running);
-    runButton_->setEnabled(!running);
-    cancelButton_->setEnabled(running);
     if (running) applyButton_->setEnabled(false);
     emit runningChanged(running);
 }
@@ -202,8 +206,12 @@ void DesignWindow::ProjectChanged() {
 }
 
 void DesignWindow::closeEvent(QCloseEvent* event) {
-    // Closing stops the design; the analyses under way end as the window goes.
-    if (Running()) run_->Stop();
+    // Closing stops the design; the analyses under way end as the window
+    // goes, and nothing of it is kept.
+    if (Running()) {
+        run_->Stop();
+        emit runningChanged(false);
+    }
     QWidget::closeEvent(event);
 }
 
