@@ -49,10 +49,10 @@ DesignCriteriaFields::DesignCriteriaFields(QWidget* parent) : QGroupBox(tr("Crit
     grid->addWidget(rangeBox_, 5, 0);
     from_ = AddField(*grid, 5, 1, 0, 0);
     to_ = AddField(*grid, 6, 1, 0, 0);
-    auto* toLabel = new QLabel(tr("to"), this);
-    toLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    toLabel->setBuddy(to_);
-    grid->addWidget(toLabel, 6, 0);
+    toLabel_ = new QLabel(this);
+    toLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    toLabel_->setBuddy(to_);
+    grid->addWidget(toLabel_, 6, 0);
     for (TDataEdit* end : {from_, to_}) {
         end->setEnabled(false);
         connect(rangeBox_, &QCheckBox::toggled, end, &QWidget::setEnabled);
@@ -75,6 +75,7 @@ void DesignCriteriaFields::ShowUnits(int unitSystem, std::optional<std::pair<dou
     const std::array<const std::string*, 4> limitUnits = {&units.deflection, &units.moment, &units.shear, &units.force};
     for (std::size_t i = 0; i < limits_.size(); ++i) limits_[i].box->setText(WithUnit(kLimitCaptions[i], *limitUnits[i]));
     rangeBox_->setText(WithUnit("Wall &lengths from", units.length));
+    toLabel_->setText(WithUnit("to", units.length));
     if (defaultRange && !rangeBox_->isChecked()) {
         from_->SetNumber(defaultRange->first);
         to_->SetNumber(defaultRange->second);

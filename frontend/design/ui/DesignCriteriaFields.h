@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 
 namespace torven::ui {
 
@@ -47,6 +48,7 @@ private:
     TDataEdit* factor_ = nullptr;
     std::array<Limit, 4> limits_;
     QCheckBox* rangeBox_ = nullptr;
+    QLabel* toLabel_ = nullptr;
     TDataEdit* from_ = nullptr;
     TDataEdit* to_ = nullptr;
 };

@@ -101,7 +101,7 @@ TEST_F(DesignWindowTest, DesignAnswersAsTheCommandLineAndApplyLengthSetsTheIncre
     ASSERT_FALSE(expected.isEmpty());
     const QStringList answer = AnswerLines();
     EXPECT_EQ(answer.value(0), expected);
-    EXPECT_EQ(answer.filter(QStringLiteral("deflection (limit 0.25): holds from")).size(), 1)
+    EXPECT_EQ(answer.filter(QStringLiteral("deflection (limit 0.25 in): holds from")).size(), 1)
         << answer.join('\n').toStdString();
     EXPECT_GT(design.Chart()->GraphCount(), 0u);
     ASSERT_TRUE(design.ApplyButton()->isEnabled());
