@@ -132,7 +132,12 @@ void DesignWindow::RunDesign() {
     status_->setText(tr("Running the design..."));
     progress_->setRange(0, 1);
     progress_->setValue(0);
-    run_ = std::make_unique<DesignRun>(std::move(input));
+    try {
+        run_ = std::make_unique<DesignRun>(std::move(input));
+    } catch (const std::exception& error) {
+        Tell(FromText(error.what()));
+        return;
+    }
     connect(run_.get(), &DesignRun::progressed, this, [this](int done, int total) {
         progress_->setRange(0, total);
         progress_->setValue(done);
@@ -163,19 +168,19 @@ void DesignWindow::Finished() {
     const design::DesignResult& result = *ended->Result();
     try {
         chart_->Show(design::DesignGraphs(result));
+        if (stopped) {
+            status_->setText(QString::fromLatin1(kStopped));
+            return;
+        }
+        progress_->setValue(progress_->maximum());
+        QStringList lines;
+        for (const std::string& line : design::AnswerLines(result)) lines << FromText(line);
+        answer_->setPlainText(lines.join('\n'));
+        status_->setText(tr("The design is complete."));
+        answerIncrements_ = design::AnswerIncrements(result);
     } catch (const std::exception& error) {
         Tell(FromText(error.what()));
     }
-    if (stopped) {
-        status_->setText(QString::fromLatin1(kStopped));
-        return;
-    }
-    progress_->setValue(progress_->maximum());
-    QStringList lines;
-    for (const std::string& line : design::AnswerLines(result)) lines << FromText(line);
-    answer_->setPlainText(lines.join('\n'));
-    status_->setText(tr("The design is complete."));
-    answerIncrements_ = design::AnswerIncrements(result);
     if (projectMoved_) answerIncrements_.reset();
     applyButton_->setEnabled(answerIncrements_.has_value());
 }
