@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "frontend/design/DesignOutputs.h"
-#include "frontend/tables/ui/TDataEdit.h"
+#include "frontend/widgets/TDataEdit.h"
 
 namespace torven::ui {
 

@@ -8,15 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frontend/data/project/TProgramData.h"
 #include "frontend/design/DesignAnswerText.h"
 #include "frontend/design/DesignChart.h"
-#include "frontend/design/DesignError.h"
 #include "frontend/design/WallLength.h"
 #include "frontend/design/ui/DesignChartPane.h"
 #include "frontend/design/ui/DesignCriteriaFields.h"
 #include "frontend/design/ui/DesignRun.h"
-#include "frontend/tables/ui/Prompts.h"
+#include "frontend/project/TProgramData.h"
+#include "frontend/widgets/Prompts.h"
 
 namespace torven::ui {
 

@@ -7,12 +7,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/app/ui/window_driver.h"
 #include "frontend/design/ui/DesignChartPane.h"
 #include "frontend/design/ui/DesignCriteriaFields.h"
 #include "frontend/design/ui/DesignWindow.h"
-#include "frontend/main/ui/window_driver.h"
-#include "frontend/tables/ui/TDataEdit.h"
+#include "frontend/project/TProgramData.h"
+#include "frontend/widgets/TDataEdit.h"
 
 namespace torven::ui::test {
 

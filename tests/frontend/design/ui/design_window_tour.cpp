@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "frontend/app/ui/main_form_fixture.h"
+#include "frontend/app/ui/tour_shots.h"
 #include "frontend/design/ui/DesignCriteriaFields.h"
 #include "frontend/design/ui/DesignWindow.h"
-#include "frontend/main/ui/main_form_fixture.h"
-#include "frontend/main/ui/tour_shots.h"
-#include "frontend/tables/ui/TDataEdit.h"
+#include "frontend/widgets/TDataEdit.h"
 
 using torven::test::Shot;
 
