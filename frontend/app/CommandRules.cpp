@@ -188,7 +188,7 @@ const char* ObjectName(Command command) { return kTable[static_cast<int>(command
 
 bool ChangesProject(Command command) {
     switch (command) {
-        case C::FileNew: case C::FileOpen: case C::FileSave: case C::FileSaveAs:
+        case C::FileNew: case C::FileOpen: case C::FileSave: case C::FileSaveAs: case C::FileExportReport:
         case C::DataTitle: case C::DataWallProp: case C::DataWallConfig: case C::DataSoil: case C::DataSoilMenu:
         case C::DataSoilShort: case C::DataSoilLong: case C::DataDistLoad: case C::DataDistMenu:
         case C::DataDistShort: case C::DataDistLong: case C::DataSurcharge: case C::DataConcLoads:
