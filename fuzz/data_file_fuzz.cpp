@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     callbacks.inform = [&failed](const std::string&) { failed = true; };
     callbacks.ask = [](const std::string&) { return false; };
     auto project = torven::data::TProgramData::CreateFromFile(*tables, file, variant, callbacks);
-    if (project && !failed && project->NumStages == 1) {
-        project->FileName = "written.tv5d";
+    if (project && !failed && project->NumStages() == 1) {
+        project->SetFileName("written.tv5d");
         project->WriteInputFile();
     }
     return 0;

@@ -65,16 +65,16 @@ int Report(std::ostream& err, const fs::path& file, const std::vector<std::strin
 void WriteStaged(TProgramData& project, const fs::path& old, const fs::path& target, int variant,
                  std::vector<std::string>& messages) {
     const data::PrivateFolder scratch("torven-convert", "the stage files");
-    project.FileName = scratch.path() / target.filename();
+    project.SetFileName(scratch.path() / target.filename());
     const std::vector<int> firstLines = data::SplitStagedFile(project, old);
-    if (static_cast<int>(firstLines.size()) < project.NumStages) {
-        messages.push_back(data::MissingStagesMessage(project.NumStages, static_cast<int>(firstLines.size())));
+    if (static_cast<int>(firstLines.size()) < project.NumStages()) {
+        messages.push_back(data::MissingStagesMessage(project.NumStages(), static_cast<int>(firstLines.size())));
         return;
     }
     data::ConvertStageFiles(project, data::StageLayoutOfVariant(variant), firstLines);
     if (!messages.empty()) return;
-    data::SaveOutputFile(target, data::StagedFileText(project.FileName, project.NumStages));
-    project.FileName = target;
+    data::SaveOutputFile(target, data::StagedFileText(project.FileName(), project.NumStages()));
+    project.SetFileName(target);
 }
 
 int Convert(const Usage& usage, tables::TableSet& tables, std::ostream& out, std::ostream& err) {
@@ -90,15 +90,15 @@ int Convert(const Usage& usage, tables::TableSet& tables, std::ostream& out, std
     auto project = TProgramData::CreateFromFile(tables, old, variant, Collecting(messages));
     if (!messages.empty()) return Report(err, old, messages);
 
-    if (project->NumStages > 1) {
+    if (project->NumStages() > 1) {
         WriteStaged(*project, old, target, variant, messages);
         if (!messages.empty()) return Report(err, old, messages);
     } else {
-        project->FileName = target;
+        project->SetFileName(target);
         data::SaveOutputFile(target, data::InputFileText(*project));
     }
-    out << "converted " << old.string() << " (variant " << variant << ", " << project->NumStages
-        << (project->NumStages == 1 ? " stage" : " stages") << ") to " << target.string() << "\n";
+    out << "converted " << old.string() << " (variant " << variant << ", " << project->NumStages()
+        << (project->NumStages() == 1 ? " stage" : " stages") << ") to " << target.string() << "\n";
     return kExitOk;
 }
 
@@ -110,7 +110,7 @@ int WriteNew(const fs::path& file, tables::TableSet& tables, std::ostream& out, 
         return kExitFileProblem;
     }
     auto project = TProgramData::CreateNew(tables);
-    project->FileName = file;
+    project->SetFileName(file);
     data::SaveOutputFile(file, data::InputFileText(*project));
     out << "wrote a new project to " << file.string() << "\n";
     return kExitOk;

@@ -23,8 +23,6 @@ bool Generated(In in) { return in.genPressure || in.genPY; }
 // Both sets of a long-term project have their own entries only without stages.
 bool BothSets(In in) { return in.longTerm && in.numStages == 1; }
 bool UserPressure(In in) { return in.earthPressureMode == 1; }
-// A mode of 0 shows as 1: the window sets it when the submenu opens.
-int ShownMode(In in) { return in.earthPressureMode == 0 ? 1 : in.earthPressureMode; }
 bool Staged(In in) { return in.numStages > 1; }
 bool DeflectionMomentShear(In in) {
     return HasData(in, Graph::Def) && HasData(in, Graph::Mom) && HasData(in, Graph::Shear);
@@ -90,9 +88,9 @@ const std::array<CommandRow, kCommandCount> kTable = {{
     {C::OptionsEnglish, "OptionsEnglish", [](In in) { return Checked(in.units == 1); }},
     {C::OptionsSI, "OptionsSI", [](In in) { return Checked(in.units == 2); }},
     {C::OptionsOther, "OptionsOther", [](In in) { return Checked(in.units == 3); }},
-    {C::OptionsEPUser, "OptionsEPUser", [](In in) { return Checked(ShownMode(in) == 1); }},
-    {C::OptionsEPTriangular, "OptionsEPTriangular", [](In in) { return Checked(ShownMode(in) == 2); }},
-    {C::OptionsEPTrapezoidal, "OptionsEPTrapezoidal", [](In in) { return Checked(ShownMode(in) == 3); }},
+    {C::OptionsEPUser, "OptionsEPUser", [](In in) { return Checked(in.earthPressureMode == 1); }},
+    {C::OptionsEPTriangular, "OptionsEPTriangular", [](In in) { return Checked(in.earthPressureMode == 2); }},
+    {C::OptionsEPTrapezoidal, "OptionsEPTrapezoidal", [](In in) { return Checked(in.earthPressureMode == 3); }},
     {C::OptionsGenPY, "OptionsGenPY", [](In in) { return Checked(in.genPY); }},
     {C::OptionsConcLoads, "OptionsConcLoads", [](In in) { return Checked(in.useConcLoads); }},
     {C::OptionsTiebacks, "OptionsTiebacks", [](In in) { return Checked(in.useTiebacks); }},

@@ -16,23 +16,23 @@ using data::TProgramData;
 using data::kInchesPerFoot;
 using data::kSquareInchesPerSquareFoot;
 
-bool English(const TProgramData& project) { return project.Units == data::kEnglish; }
+bool English(const TProgramData& project) { return project.Units() == data::kEnglish; }
 
 // Fields that show an item as it is stored.
 #define TORVEN_PLAIN_ITEM(item)                                                 \
-    [](const TProgramData& p) -> long double { return p.item; },             \
-    [](TProgramData& p, long double shown) { p.item = shown; }
+    [](const TProgramData& p) { return p.Get(data::Item::item); },           \
+    [](TProgramData& p, long double shown) { p.Set(data::Item::item, shown); }
 #define TORVEN_DEPTH_ITEM(item)                                                 \
-    [](const TProgramData& p) { return ShownDepth(p, p.item); },             \
-    [](TProgramData& p, long double shown) { p.item = StoredDepth(p, shown); }
+    [](const TProgramData& p) { return ShownDepth(p, p.Get(data::Item::item)); }, \
+    [](TProgramData& p, long double shown) { p.Set(data::Item::item, StoredDepth(p, shown)); }
 
 const NumericField kFreeHeightProp{"DeFH", "Free Height of Wall", "L2", false, -kUnbounded, kUnbounded,
                                    TORVEN_DEPTH_ITEM(FreeHeight)};
 
 const std::array kWallProperties = {
     NumericField{"deNI", "&Increments (nodes)", "", true, 1, 300,
-                 [](const TProgramData& p) -> long double { return p.NumIncrements; },
-                 [](TProgramData& p, long double shown) { p.NumIncrements = static_cast<int>(std::lround(shown)); }},
+                 [](const TProgramData& p) -> long double { return p.NumIncrements(); },
+                 [](TProgramData& p, long double shown) { p.SetNumIncrements(static_cast<int>(std::lround(shown))); }},
     NumericField{"deXGS", "Increment Length", "L", false, -kUnbounded, kUnbounded,
                  TORVEN_PLAIN_ITEM(IncrementLength)},
     kFreeHeightProp,
@@ -56,8 +56,8 @@ const std::array kWallConfiguration = {
                  TORVEN_PLAIN_ITEM(ActiveFactor)},
     NumericField{"beta", "Slope of the backfill, Beta", "deg.", false, -45, 45, TORVEN_PLAIN_ITEM(BackfillSlope)},
     NumericField{"deSP", "Uniform Distributed Load at the top of backfill side ", "F/L2^2", false, -kUnbounded,
-                 10000000, [](const TProgramData& p) { return ShownPressure(p, p.UniformSurcharge); },
-                 [](TProgramData& p, long double shown) { p.UniformSurcharge = StoredPressure(p, shown); }},
+                 10000000, [](const TProgramData& p) { return ShownPressure(p, p.UniformSurcharge()); },
+                 [](TProgramData& p, long double shown) { p.Set(data::Item::UniformSurcharge, StoredPressure(p, shown)); }},
 };
 
 #undef TORVEN_PLAIN_ITEM

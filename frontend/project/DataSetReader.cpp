@@ -1,6 +1,8 @@
 #include "frontend/project/DataSetReader.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "frontend/data/FileUnits.h"
 #include "frontend/data/UnitSystem.h"
@@ -32,47 +34,50 @@ void ReadRows(TWordReader& in, TGridTable& table, RowLayout layout) {
     for (int row = 0; row < table.RowCount(); ++row) ReadRow(in, table, row, layout);
 }
 
-void ReadControlRecord(TWordReader& in, TProgramData& p, const FileLayout& layout, bool longTerm) {
+// The codes the rest of the data set depends on.
+ControlCodes ReadControlRecord(TWordReader& in, TProgramData& p, const FileLayout& layout, bool longTerm) {
     p.SetUnitSystem(in.ReadInteger());
-    p.UseRestraints = ReadCountInto(in, p.Table(tbl::kRestraints)) > 0;
-    p.UseConcLoads = false;
+    p.Set(Option::Restraints, ReadCountInto(in, p.Table(tbl::kRestraints)) > 0);
+    p.Set(Option::ConcLoads, false);
     ReadCountInto(in, p.Table(tbl::kStiffness));
     const int pyModifiers = ReadCountInto(in, p.Table(tbl::kPYModifiers));
-    const int kep = in.ReadInteger();
-    const int kpy = in.ReadInteger();
+    const ControlCodes codes{in.ReadInteger(), in.ReadInteger()};
     // A long-term set always says 2; the short-term set holds the choice.
-    if (!longTerm) p.EarthPressureMode = kep;
-    ApplyControlCodes(p, kep, kpy, longTerm);
-    p.UsePYMod = pyModifiers > 0;
-    if (ReadCountInto(in, p.Table(tbl::kPYCurves)) > 0) p.UseUserPY = true;
+    if (!longTerm) p.SetEarthPressureMode(codes.kep);
+    p.ApplyControlCodes(codes.kep, codes.kpy, longTerm);
+    p.Set(Option::PYMod, pyModifiers > 0);
+    if (ReadCountInto(in, p.Table(tbl::kPYCurves)) > 0) p.Set(Option::UserPY, true);
     if (layout.numStages) {
         const int stages = ReadCount(in);
         // Stages beyond those a project holds would be dropped by the next save.
         if (stages > kMaxStages) in.RejectLastWord(reading::kStageCountExpected);
-        p.NumStages = std::max(stages, 1);
+        p.SetNumStages(std::max(stages, 1));
     }
     // Counts a layout lacks are 0.
-    p.NMEI = layout.meiCount ? ReadCountInto(in, p.Table(tbl::kMEICurves)) : 0;
+    const int meiCurves = layout.meiCount ? ReadCountInto(in, p.Table(tbl::kMEICurves)) : 0;
     if (!layout.meiCount) p.Table(tbl::kMEICurves).SetRowCount(0);
-    p.UseMEI = p.NMEI > 0;
-    p.NTieback = layout.tiebackCount ? ReadCountInto(in, p.Table(tbl::kTiebacks)) : 0;
+    p.Set(Option::MEI, meiCurves > 0);
+    const int tiebacks = layout.tiebackCount ? ReadCountInto(in, p.Table(tbl::kTiebacks)) : 0;
     if (!layout.tiebackCount) p.Table(tbl::kTiebacks).SetRowCount(0);
-    p.UseTiebacks = p.NTieback > 0;
+    p.Set(Option::Tiebacks, tiebacks > 0);
+    return codes;
+}
+
+void ReadItems(TWordReader& in, TProgramData& p, std::initializer_list<Item> items) {
+    for (const Item item : items) p.Set(item, in.ReadFloat());
 }
 
 void ReadWallRecord(TWordReader& in, TProgramData& p, const FileLayout& layout) {
-    p.NumIncrements = in.ReadInteger();
-    for (long double* value : {&p.IncrementLength, &p.MaxDeflection, &p.DeflTolerance, &p.FreeHeight}) {
-        *value = in.ReadFloat();
-    }
+    p.SetNumIncrements(in.ReadInteger());
+    ReadItems(in, p, {Item::IncrementLength, Item::MaxDeflection, Item::DeflTolerance, Item::FreeHeight});
     // The soil record repeats WidthActive and wins when present; without it
     // this is the only place the file keeps the width the tiebacks use.
-    if (layout.tiebackCount) p.WidthActive = in.ReadFloat();
+    if (layout.tiebackCount) ReadItems(in, p, {Item::WidthActive});
 }
 
-void ReadCountedRows(TWordReader& in, TGridTable& table, RowLayout layout, bool& option) {
-    if (ReadCountInto(in, table) > 0) option = true;
-    ReadRows(in, table, layout);
+void ReadCountedRows(TWordReader& in, TProgramData& p, std::string_view table, RowLayout layout, Option option) {
+    if (ReadCountInto(in, p.Table(table)) > 0) p.Set(option, true);
+    ReadRows(in, p.Table(table), layout);
 }
 
 // Rows without the prestressing force keep the column's default.
@@ -92,35 +97,31 @@ void ReadTiebacks(TWordReader& in, TGridTable& tiebacks) {
 // strip load row. Its distance and width are in file units, metres in SI,
 // while the table shows millimetres there.
 void SurchargeRowsFromLegacy(TProgramData& p) {
-    if (p.Legacy.distance <= 0) return;
+    const LegacySurcharge legacy = p.Legacy();
+    if (legacy.distance <= 0) return;
     TGridTable& surcharges = p.Table(tbl::kSurcharges);
     const long double toCell = surcharges.UnitSystem() == kSI ? kMillimetresPerMetre : 1.0L;
-    const long double magnitudes[] = {p.Legacy.pointLoad, p.Legacy.lineLoad, p.Legacy.stripLoad};
+    const long double magnitudes[] = {legacy.pointLoad, legacy.lineLoad, legacy.stripLoad};
     surcharges.SetRowCount(3);
     for (int row = 0; row < 3; ++row) {
         surcharges.Cell(tbl::kSurchargeTypeColumn, row).SetInt(tbl::kPointLoad + row);
         surcharges.Cell(tbl::kSurchargeMagnitudeColumn, row).SetFloat(magnitudes[row]);
-        surcharges.Cell(2, row).SetFloat(p.Legacy.distance * toCell);
-        surcharges.Cell(3, row).SetFloat(p.Legacy.stripWidth * toCell);
+        surcharges.Cell(2, row).SetFloat(legacy.distance * toCell);
+        surcharges.Cell(3, row).SetFloat(legacy.stripWidth * toCell);
     }
-    p.UseSurcharge = true;
+    p.Set(Option::Surcharge, true);
 }
 
 void ReadSoilRecord(TWordReader& in, TProgramData& p, const FileLayout& layout, bool longTerm) {
-    for (long double* value : {&p.FreeHeight, &p.WidthActive, &p.WidthPY, &p.WaterDepthBackfill,
-                               &p.WaterDepthExcavation, &p.ActiveFactor}) {
-        *value = in.ReadFloat();
-    }
+    ReadItems(in, p, {Item::FreeHeight, Item::WidthActive, Item::WidthPY, Item::WaterDepthBackfill,
+                      Item::WaterDepthExcavation, Item::ActiveFactor});
     // Older files stored a default of 0.036 where 1.0 is meant.
-    if (p.ActiveFactor == 0.036L) p.ActiveFactor = 1.0L;
-    p.WallCode = in.ReadInteger();
-    p.BackfillSlope = in.ReadFloat();
-    for (long double* value : {&p.UniformSurcharge, &p.Legacy.distance, &p.Legacy.pointLoad, &p.Legacy.lineLoad,
-                               &p.Legacy.stripLoad, &p.Legacy.stripWidth}) {
-        *value = in.ReadFloat();
-    }
+    if (p.ActiveFactor() == 0.036L) p.Set(Item::ActiveFactor, 1.0L);
+    p.SetWallCode(in.ReadInteger());
+    ReadItems(in, p, {Item::BackfillSlope, Item::UniformSurcharge, Item::LegacyDistance, Item::LegacyPointLoad,
+                      Item::LegacyLineLoad, Item::LegacyStripLoad, Item::LegacyStripWidth});
     if (layout.meiCount) {
-        ReadCountedRows(in, p.Table(tbl::kSurcharges), rows::kSurcharge, p.UseSurcharge);
+        ReadCountedRows(in, p, tbl::kSurcharges, rows::kSurcharge, Option::Surcharge);
     } else {
         SurchargeRowsFromLegacy(p);
     }
@@ -158,29 +159,28 @@ void ReadMEICurves(TWordReader& in, TGridTable& curves) {
 }  // namespace
 
 void ReadDataSet(TWordReader& in, TProgramData& p, const FileLayout& layout, bool longTerm) {
-    ReadControlRecord(in, p, layout, longTerm);
+    const ControlCodes codes = ReadControlRecord(in, p, layout, longTerm);
     ReadWallRecord(in, p, layout);
 
-    if (p.UseRestraints) ReadRows(in, p.Table(tbl::kRestraints), rows::kRestraint);
+    if (p.UseRestraints()) ReadRows(in, p.Table(tbl::kRestraints), rows::kRestraint);
     ReadRows(in, p.Table(tbl::kStiffness), rows::kStiffness);
-    ReadCountedRows(in, p.Table(tbl::kConcentratedLoads), rows::kConcentratedLoad, p.UseConcLoads);
-    ReadCountedRows(in, p.Table(tbl::kSprings), rows::kSpring, p.UseSprings);
+    ReadCountedRows(in, p, tbl::kConcentratedLoads, rows::kConcentratedLoad, Option::ConcLoads);
+    ReadCountedRows(in, p, tbl::kSprings, rows::kSpring, Option::Springs);
     ReadTiebacks(in, p.Table(tbl::kTiebacks));
-    if (p.UsePYMod) ReadRows(in, p.Table(tbl::kPYModifiers), rows::kPYModifier);
-    if (p.KEP == 1) {
+    if (p.UsePYMod()) ReadRows(in, p.Table(tbl::kPYModifiers), rows::kPYModifier);
+    if (codes.kep == 1) {
         TGridTable& pressures = p.Table(longTerm ? tbl::kLongDist : tbl::kDistLoad);
         ReadCountInto(in, pressures);
         ReadRows(in, pressures, rows::kDistributedLoad);
-        p.EarthPressureMode = 1;
-        p.UseUserPressure = pressures.RowCount() > 0;
+        p.ApplyUserPressureRows(pressures.RowCount() > 0);
     }
-    if (p.KEP >= 2 || p.KPY == 2) ReadSoilRecord(in, p, layout, longTerm);
-    if (p.UseUserPY) {
+    if (codes.UsesSoilLayers()) ReadSoilRecord(in, p, layout, longTerm);
+    if (p.UseUserPY()) {
         ReadPYCurves(in, p.Table(tbl::kPYCurves), layout);
         // KPY = 1 with no curve sets: the option goes off rather than padding the table.
-        p.UseUserPY = p.Table(tbl::kPYCurves).RowCount() > 0;
+        p.Set(Option::UserPY, p.Table(tbl::kPYCurves).RowCount() > 0);
     }
-    if (p.UseMEI) ReadMEICurves(in, p.Table(tbl::kMEICurves));
+    if (p.UseMEI()) ReadMEICurves(in, p.Table(tbl::kMEICurves));
 }
 
 }  // namespace torven::data

@@ -14,56 +14,70 @@ namespace {
 
 using tables::TGridTable;
 
-constexpr int kConstantChoice = 1;
-
 void WriteRows(const TGridTable& table, RowLayout layout, FileText& out) {
     for (int row = 0; row < table.RowCount(); ++row) out.Add(RowRecord(table, row, layout));
 }
 
-void WriteCountedRows(const TGridTable& table, RowLayout layout, FileText& out) {
-    out.Add(IntText(table.RowCount()));
-    WriteRows(table, layout, out);
+// A switched-off option's table is written as empty, whatever rows it keeps.
+int UsedRows(bool used, const TGridTable& table) { return used ? table.RowCount() : 0; }
+
+void WriteCountedRows(const TGridTable& table, RowLayout layout, FileText& out, bool used = true) {
+    out.Add(IntText(UsedRows(used, table)));
+    if (used) WriteRows(table, layout, out);
 }
 
-void WriteControlRecord(const TProgramData& p, FileText& out) {
-    out.Add(Record(IntText(p.Units))
-                .Space(IntText(p.Table(tbl::kRestraints).RowCount()))
+// The last stiffness row is always written as constant.
+void WriteStiffness(const TGridTable& stiffness, FileText& out) {
+    const int last = stiffness.RowCount() - 1;
+    for (int row = 0; row < last; ++row) out.Add(RowRecord(stiffness, row, rows::kStiffness));
+    if (last < 0) return;
+    Record record(FieldText(stiffness, last, rows::kStiffness.front()));
+    for (const Field& field : rows::kStiffness.subspan(1)) {
+        record.Tab(field.column == tbl::kStiffnessChoiceColumn ? IntText(tbl::kConstantStiffness)
+                                                               : FieldText(stiffness, last, field));
+    }
+    out.Add(record);
+}
+
+void WriteControlRecord(const TProgramData& p, bool longTerm, FileText& out) {
+    out.Add(Record(IntText(p.Units()))
+                .Space(IntText(UsedRows(p.UseRestraints(), p.Table(tbl::kRestraints))))
                 .Tab(IntText(p.Table(tbl::kStiffness).RowCount()))
-                .Tab(IntText(p.Table(tbl::kPYModifiers).RowCount()))
-                .Tab(IntText(p.KEP))
-                .Tab(IntText(p.KPY))
-                .Space(IntText(p.Table(tbl::kPYCurves).RowCount()))
-                .Space(IntText(p.NumStages))
-                .Space(IntText(p.NMEI))
-                .Space(IntText(p.NTieback)));
+                .Tab(IntText(UsedRows(p.UsePYMod(), p.Table(tbl::kPYModifiers))))
+                .Tab(IntText(p.KEP(longTerm)))
+                .Tab(IntText(p.KPY()))
+                .Space(IntText(UsedRows(p.UseUserPY(), p.Table(tbl::kPYCurves))))
+                .Space(IntText(p.NumStages()))
+                .Space(IntText(p.NMEI()))
+                .Space(IntText(p.NTieback())));
 }
 
 void WriteWallRecord(const TProgramData& p, FileText& out) {
-    out.Add(Record(IntText(p.NumIncrements))
-                .Space(RealText(p.IncrementLength))
-                .Tab(RealText(p.MaxDeflection))
-                .Tab(RealText(p.DeflTolerance))
-                .Tab(RealText(p.FreeHeight))
-                .Tab(RealText(p.WidthActive)));
+    out.Add(Record(IntText(p.NumIncrements()))
+                .Space(RealText(p.IncrementLength()))
+                .Tab(RealText(p.MaxDeflection()))
+                .Tab(RealText(p.DeflTolerance()))
+                .Tab(RealText(p.FreeHeight()))
+                .Tab(RealText(p.WidthActive())));
 }
 
-void WriteSoilRecord(TProgramData& p, bool longTerm, FileText& out) {
-    out.Add(Record(RealText(p.FreeHeight))
-                .Tab(RealText(p.WidthActive))
-                .Tab(RealText(p.WidthPY))
-                .Tab(RealText(p.WaterDepthBackfill))
-                .Tab(RealText(p.WaterDepthExcavation))
-                .Tab(RealText(p.ActiveFactor))
-                .Tab(IntText(p.WallCode))
-                .Tab(RealText(p.BackfillSlope)));
-    out.Add(Record(RealText(p.UniformSurcharge))
-                .Tab(RealText(p.Legacy.distance))
-                .Tab(RealText(p.Legacy.pointLoad))
-                .Tab(RealText(p.Legacy.lineLoad))
-                .Tab(RealText(p.Legacy.stripLoad))
-                .Tab(RealText(p.Legacy.stripWidth)));
-    EmptyUnlessUsed(p, p.UseSurcharge, tbl::kSurcharges);
-    WriteCountedRows(p.Table(tbl::kSurcharges), rows::kSurcharge, out);
+void WriteSoilRecord(const TProgramData& p, bool longTerm, FileText& out) {
+    out.Add(Record(RealText(p.FreeHeight()))
+                .Tab(RealText(p.WidthActive()))
+                .Tab(RealText(p.WidthPY()))
+                .Tab(RealText(p.WaterDepthBackfill()))
+                .Tab(RealText(p.WaterDepthExcavation()))
+                .Tab(RealText(p.ActiveFactor()))
+                .Tab(IntText(p.WallCode()))
+                .Tab(RealText(p.BackfillSlope())));
+    const LegacySurcharge legacy = p.Legacy();
+    out.Add(Record(RealText(p.UniformSurcharge()))
+                .Tab(RealText(legacy.distance))
+                .Tab(RealText(legacy.pointLoad))
+                .Tab(RealText(legacy.lineLoad))
+                .Tab(RealText(legacy.stripLoad))
+                .Tab(RealText(legacy.stripWidth)));
+    WriteCountedRows(p.Table(tbl::kSurcharges), rows::kSurcharge, out, p.UseSurcharge());
     WriteSoilLayers(p.Table(longTerm ? tbl::kLongSoil : tbl::kSoil), longTerm, out);
 }
 
@@ -88,36 +102,27 @@ void WriteMEICurves(const TGridTable& curves, FileText& out) {
 
 }  // namespace
 
-void WriteDataSet(TProgramData& p, std::string_view title, bool longTerm, FileText& out) {
-    PrepareDataSet(p, longTerm);
+void WriteDataSet(const TProgramData& p, std::string_view title, bool longTerm, FileText& out) {
     out.Add(title);
-    WriteControlRecord(p, out);
+    WriteControlRecord(p, longTerm, out);
     WriteWallRecord(p, out);
-    if (p.AnalysisType == 0) return;
+    if (p.AnalysisType() == 0) return;
 
     const TGridTable& restraints = p.Table(tbl::kRestraints);
-    if (p.UseRestraints && restraints.RowCount() > 0) WriteRows(restraints, rows::kRestraint, out);
+    if (p.UseRestraints() && restraints.RowCount() > 0) WriteRows(restraints, rows::kRestraint, out);
+    WriteStiffness(p.Table(tbl::kStiffness), out);
+    WriteCountedRows(p.Table(tbl::kConcentratedLoads), rows::kConcentratedLoad, out, p.UseConcLoads());
+    WriteCountedRows(p.Table(tbl::kSprings), rows::kSpring, out, p.UseSprings());
+    if (p.UseTiebacks()) WriteRows(p.Table(tbl::kTiebacks), rows::kTieback, out);
 
-    TGridTable& stiffness = p.Table(tbl::kStiffness);
-    if (stiffness.RowCount() > 0) {
-        stiffness.Cell(tbl::kStiffnessChoiceColumn, stiffness.RowCount() - 1).SetInt(kConstantChoice);
-    }
-    WriteRows(stiffness, rows::kStiffness, out);
-
-    EmptyUnlessUsed(p, p.UseConcLoads, tbl::kConcentratedLoads);
-    WriteCountedRows(p.Table(tbl::kConcentratedLoads), rows::kConcentratedLoad, out);
-    EmptyUnlessUsed(p, p.UseSprings, tbl::kSprings);
-    WriteCountedRows(p.Table(tbl::kSprings), rows::kSpring, out);
-    EmptyUnlessUsed(p, p.UseTiebacks, tbl::kTiebacks);
-    WriteRows(p.Table(tbl::kTiebacks), rows::kTieback, out);
-
-    if (p.UsePYMod) WriteRows(p.Table(tbl::kPYModifiers), rows::kPYModifier, out);
-    if (p.KEP == 1) WriteCountedRows(p.Table(longTerm ? tbl::kLongDist : tbl::kDistLoad), rows::kDistributedLoad, out);
-    if (p.KEP >= 2 || p.KPY == 2) WriteSoilRecord(p, longTerm, out);
+    if (p.UsePYMod()) WriteRows(p.Table(tbl::kPYModifiers), rows::kPYModifier, out);
+    const ControlCodes codes = DeriveControlCodes(p, longTerm);
+    if (codes.kep == 1) WriteCountedRows(p.Table(longTerm ? tbl::kLongDist : tbl::kDistLoad), rows::kDistributedLoad, out);
+    if (codes.UsesSoilLayers()) WriteSoilRecord(p, longTerm, out);
 
     const TGridTable& pyCurves = p.Table(tbl::kPYCurves);
-    if (p.UseUserPY && pyCurves.RowCount() > 0) WritePYCurves(pyCurves, out);
-    if (p.UseMEI && p.NMEI > 0) WriteMEICurves(p.Table(tbl::kMEICurves), out);
+    if (p.UseUserPY() && pyCurves.RowCount() > 0) WritePYCurves(pyCurves, out);
+    if (p.NMEI() > 0) WriteMEICurves(p.Table(tbl::kMEICurves), out);
 }
 
 }  // namespace torven::data

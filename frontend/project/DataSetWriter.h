@@ -7,10 +7,9 @@ namespace torven::data {
 class FileText;
 class TProgramData;
 
-// Changes the project as the file requires: empties the tables of
-// switched-off options, makes the last stiffness row constant and stores the
-// derived codes. The long-term set takes its distributed loads and soil
-// layers from the long-term tables.
-void WriteDataSet(TProgramData& project, std::string_view title, bool longTerm, FileText& out);
+// The tables of switched-off options are written as empty and the last
+// stiffness row as constant, the project left as it is. The long-term set
+// takes its distributed loads and soil layers from the long-term tables.
+void WriteDataSet(const TProgramData& project, std::string_view title, bool longTerm, FileText& out);
 
 }  // namespace torven::data

@@ -36,14 +36,13 @@ void RaiseEmptyTablesToMinimumRows(const tables::TableSet& tables) {
 }
 
 void ReadFile(TWordReader& in, TProgramData& p, const FileLayout& layout) {
-    p.Title = in.ReadLine();
+    p.SetTitle(in.ReadLine());
     ReadDataSet(in, p, layout, false);
     if (!layout.longTermCode) return;
-    p.LongTermCode = in.ReadInteger();
-    if (p.LongTermCode != kLongTermCode) return;
+    if (in.ReadInteger() != kLongTermCode) return;
     in.ReadLine();  // the rest of the line of the code
-    p.Title = in.ReadLine();
-    p.LongTerm = true;
+    p.SetTitle(in.ReadLine());
+    p.SetLongTerm(true);
     ReadDataSet(in, p, layout, true);
     in.ReadInteger();  // the closing 0
 }
@@ -51,27 +50,27 @@ void ReadFile(TWordReader& in, TProgramData& p, const FileLayout& layout) {
 }  // namespace
 
 std::optional<ReadProblem> ReadInputFile(TProgramData& p, const std::filesystem::path& file, int variant) {
+    TProgramData::ChangeBatch one(p);
     const auto failure = Trapped([&] {
         TWordReader in = TWordReader::Create(file);
         ReadFile(in, p, LayoutOfVariant(variant));
     });
     RaiseEmptyTablesToMinimumRows(p.Tables());
     p.SetModified(false);
-    p.HasMEICount = true;
-    p.HasTiebackCount = variant == kCurrentVariant;
+    p.SetStageFileCounts(true, variant == kCurrentVariant);
     return failure;
 }
 
 std::optional<ReadProblem> ReadStageFile(TProgramData& p, const std::filesystem::path& file, int firstLine) {
+    TProgramData::ChangeBatch one(p);
     const auto failure = Trapped([&] {
         TWordReader in = TWordReader::Create(file, firstLine);
         // Stages 2 to 5 carry a stage caption, not the project's title.
         std::string title = in.ReadLine();
-        if (!title.starts_with(kStageTitle)) p.Title = std::move(title);
-        ReadDataSet(in, p, StageLayout(p.HasMEICount, p.HasTiebackCount), false);
+        if (!title.starts_with(kStageTitle)) p.SetTitle(std::move(title));
+        ReadDataSet(in, p, StageLayout(p.HasMEICount(), p.HasTiebackCount()), false);
         // A stage file ends with its stage number, so this is never 9 there.
-        p.LongTermCode = in.ReadInteger();
-        p.LongTerm = p.LongTermCode == kLongTermCode;
+        p.SetLongTerm(in.ReadInteger() == kLongTermCode);
     });
     RaiseEmptyTablesToMinimumRows(p.Tables());
     p.SetModified(false);
@@ -82,7 +81,8 @@ OpenedProject ReadNewProject(tables::TableSet& tables, const std::filesystem::pa
                              ProjectCallbacks callbacks) {
     OpenedProject opened{std::make_unique<TProgramData>(tables, std::move(callbacks)), std::nullopt};
     TProgramData& project = *opened.project;
-    project.FileName = path;
+    TProgramData::ChangeBatch building(project, TProgramData::ChangeBatch::Announce::Never);
+    project.SetFileName(path);
     for (int i = 0; i < tables.Count(); ++i) tables.At(i).SetRowCount(0);
     opened.problem = ReadInputFile(project, path, variant);
     if (opened.problem) project.Callbacks().Tell(*opened.problem);

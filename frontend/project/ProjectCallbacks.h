@@ -21,6 +21,8 @@ struct ProjectCallbacks {
     std::function<void(const std::string&)> showStatus;
     // The Stage menu and the stage buttons follow NumStages and CurrentStage.
     std::function<void()> updateStageControls;
+    // An input value changed: open dialogs and views show the project again.
+    std::function<void()> changed;
 
     void CloseChildWindows() const {
         if (closeChildWindows) closeChildWindows();
@@ -39,6 +41,9 @@ struct ProjectCallbacks {
     }
     void UpdateStageControls() const {
         if (updateStageControls) updateStageControls();
+    }
+    void Changed() const {
+        if (changed) changed();
     }
 };
 

@@ -17,26 +17,28 @@ namespace fs = std::filesystem;
 OpenedProject OpenProject(tables::TableSet& tables, const fs::path& file, int variant, ProjectCallbacks callbacks) {
     OpenedProject opened = ReadNewProject(tables, file, variant, std::move(callbacks));
     TProgramData& project = *opened.project;
+    // The project is nobody's until it is returned.
+    const TProgramData::ChangeBatch building(project, TProgramData::ChangeBatch::Announce::Never);
     auto keepFirst = [&opened](std::optional<ReadProblem> problem) {
         if (!opened.problem) opened.problem = std::move(problem);
     };
     ShowStage(project);
-    if (project.NumStages == 1) return opened;
+    if (project.NumStages() == 1) return opened;
     try {
         const std::vector<int> firstLines = SplitStagedFile(project, file);
         const int held = static_cast<int>(firstLines.size());
-        if (held < project.NumStages) {
+        if (held < project.NumStages()) {
             // The project holds what the file holds.
-            const ReadProblem missing{ReadProblem::Kind::NotRead, 0, 0, MissingStagesMessage(project.NumStages, held)};
+            const ReadProblem missing{ReadProblem::Kind::NotRead, 0, 0, MissingStagesMessage(project.NumStages(), held)};
             project.Callbacks().Tell(missing);
             keepFirst(missing);
-            project.NumStages = std::max(held, 1);
-            if (project.NumStages == 1) DeleteStageFiles(file, 1, 1);
+            project.SetNumStages(std::max(held, 1));
+            if (project.NumStages() == 1) DeleteStageFiles(file, 1, 1);
             ShowStage(project);
         }
         // Stage files cut from an older file are in its layout: the layout the
         // file was read in, which is the extension's unless the user chose another.
-        if (project.NumStages > 1 && variant != kCurrentVariant) {
+        if (project.NumStages() > 1 && variant != kCurrentVariant) {
             keepFirst(ConvertStageFiles(project, StageLayoutOfVariant(variant), firstLines));
         }
     } catch (const FileError& error) {
@@ -48,29 +50,29 @@ OpenedProject OpenProject(tables::TableSet& tables, const fs::path& file, int va
 }
 
 void SaveProject(TProgramData& p) {
-    if (p.NumStages == 1) {
+    if (p.NumStages() == 1) {
         p.WriteInputFile();
         return;
     }
     SaveCurrentStage(p);
-    p.AssembleStagedFile(p.FileName, p.FileName);
+    p.AssembleStagedFile(p.FileName(), p.FileName());
 }
 
 void SaveProjectAs(TProgramData& p, const fs::path& target) {
-    const fs::path previous = p.FileName;
-    if (p.NumStages > 1) {
+    const fs::path previous = p.FileName();
+    if (p.NumStages() > 1) {
         SaveCurrentStage(p);
-        p.PreviousFileName = previous;
+        p.SetPreviousFileName(previous);
         p.AssembleStagedFile(target, previous);
-        p.FileName = target;
-        p.StageFileName = StageFilePath(target, p.CurrentStage);
+        p.SetFileName(target);
+        p.SetStageFileName(StageFilePath(target, p.CurrentStage()));
         return;
     }
-    p.FileName = target;
+    p.SetFileName(target);
     try {
         p.WriteInputFile();
     } catch (...) {
-        p.FileName = previous;
+        p.SetFileName(previous);
         throw;
     }
 }

@@ -20,6 +20,7 @@ inline constexpr std::string_view kMEICurves = "MEICurves2";
 
 // Choice column of PileSect whose last row is written as constant.
 inline constexpr int kStiffnessChoiceColumn = 2;
+inline constexpr int kConstantStiffness = 1;
 // Columns of a soil table and of the curve-set tables.
 inline constexpr int kSoilTypeColumn = 0;
 inline constexpr int kSoilDepthColumn = 1;

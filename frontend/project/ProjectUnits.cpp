@@ -42,17 +42,21 @@ void ConvertSurchargeMagnitudes(tables::TGridTable& surcharges, const ItemFactor
 }  // namespace
 
 void TProgramData::SetUnitSystem(int system) {
+    ChangeBatch one(*this);
     system = ClampUnitSystem(system);
-    const ItemFactors f = FactorsFor(Units, system);
-    for (long double* length : {&IncrementLength, &MaxDeflection, &DeflTolerance, &FreeHeight, &WidthActive, &WidthPY,
-                                &WaterDepthBackfill, &WaterDepthExcavation, &Legacy.distance, &Legacy.stripWidth}) {
-        *length *= f.length;
+    const ItemFactors f = FactorsFor(units_, system);
+    const long double perArea = f.force / (f.length * f.length);
+    for (const Item length : {Item::IncrementLength, Item::MaxDeflection, Item::DeflTolerance, Item::FreeHeight,
+                              Item::WidthActive, Item::WidthPY, Item::WaterDepthBackfill, Item::WaterDepthExcavation,
+                              Item::LegacyDistance, Item::LegacyStripWidth}) {
+        items_[static_cast<std::size_t>(length)] *= f.length;
     }
-    Legacy.pointLoad *= f.force;
-    Legacy.lineLoad *= f.force / f.length;
-    Legacy.stripLoad *= f.force / (f.length * f.length);
-    UniformSurcharge *= f.force / (f.length * f.length);
-    Units = system;
+    items_[static_cast<std::size_t>(Item::LegacyPointLoad)] *= f.force;
+    items_[static_cast<std::size_t>(Item::LegacyLineLoad)] *= f.force / f.length;
+    items_[static_cast<std::size_t>(Item::LegacyStripLoad)] *= perArea;
+    items_[static_cast<std::size_t>(Item::UniformSurcharge)] *= perArea;
+    units_ = system;
+    Changed();
 
     for (int i = 0; i < Tables().Count(); ++i) Tables().At(i).SetTableUnits(system);
     callbacks_.RefreshUnitFields();

@@ -14,17 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void NameStageFile(TProgramData& p) { p.StageFileName = StageFilePath(p.FileName, p.CurrentStage); }
+void NameStageFile(TProgramData& p) { p.SetStageFileName(StageFilePath(p.FileName(), p.CurrentStage())); }
 
 void SetLayoutFlags(TProgramData& p, StageLayoutFlags flags) {
-    p.HasMEICount = flags.hasMEICount;
-    p.HasTiebackCount = flags.hasTiebackCount;
+    p.SetStageFileCounts(flags.hasMEICount, flags.hasTiebackCount);
 }
 
 }  // namespace
 
 void ShowStage(const TProgramData& p) {
-    p.Callbacks().ShowStatus(p.NumStages > 1 ? StageStatusText(p.CurrentStage) : std::string());
+    p.Callbacks().ShowStatus(p.NumStages() > 1 ? StageStatusText(p.CurrentStage()) : std::string());
     p.Callbacks().UpdateStageControls();
 }
 
@@ -35,64 +34,67 @@ void SaveCurrentStage(TProgramData& p) {
 
 std::optional<ReadProblem> LoadCurrentStage(TProgramData& p, int firstLine) {
     NameStageFile(p);
-    if (!fs::exists(p.StageFileName)) return std::nullopt;
-    auto problem = ReadStageFile(p, p.StageFileName, firstLine);
+    if (!fs::exists(p.StageFileName())) return std::nullopt;
+    auto problem = ReadStageFile(p, p.StageFileName(), firstLine);
     if (problem) p.Callbacks().Tell(*problem);
     return problem;
 }
 
 void SwitchStage(TProgramData& p, int stage) {
-    if (stage == p.CurrentStage || stage < 1 || stage > p.NumStages) return;
+    TProgramData::ChangeBatch one(p);
+    if (stage == p.CurrentStage() || stage < 1 || stage > p.NumStages()) return;
     const bool modified = p.IsModified();
     SaveCurrentStage(p);
-    p.CurrentStage = stage;
+    p.SetCurrentStage(stage);
     LoadCurrentStage(p);
     p.SetModified(modified);
     ShowStage(p);
 }
 
 void CopyPreviousStage(TProgramData& p) {
-    const int stage = p.CurrentStage;
+    TProgramData::ChangeBatch one(p);
+    const int stage = p.CurrentStage();
     if (stage < 2) return;
     if (!p.Callbacks().Ask("Do you want to copy all information from Stage " + std::to_string(stage - 1) +
                            " to Stage " + std::to_string(stage))) {
         return;
     }
-    p.CurrentStage = stage - 1;
+    p.SetCurrentStage(stage - 1);
     LoadCurrentStage(p);
-    p.CurrentStage = stage;
+    p.SetCurrentStage(stage);
     SaveCurrentStage(p);
 }
 
 void ChangeStageCount(TProgramData& p, int count) {
+    TProgramData::ChangeBatch one(p);
     count = std::clamp(count, 1, kMaxStages);
-    const int previous = p.NumStages;
+    const int previous = p.NumStages();
     // The shown stage's edits would be lost when the stages are read back.
     if (previous > 1 && count > 1 && count != previous) SaveCurrentStage(p);
-    p.NumStages = count;
-    if (count == 1 || previous == 1 || count < previous) p.CurrentStage = 1;
+    p.SetNumStages(count);
+    if (count == 1 || previous == 1 || count < previous) p.SetCurrentStage(1);
     ShowStage(p);
     if (count == 1) {
-        DeleteStageFiles(p.FileName, 1, kMaxStages);
+        DeleteStageFiles(p.FileName(), 1, kMaxStages);
         return;
     }
     if (count != previous) {
         // From one stage every stage starts as a copy of the single data set,
         // never from stage files another project left under this name.
-        if (previous == 1) DeleteStageFiles(p.FileName, 1, kMaxStages);
-        const int shown = p.CurrentStage;
+        if (previous == 1) DeleteStageFiles(p.FileName(), 1, kMaxStages);
+        const int shown = p.CurrentStage();
         // A stage without a file takes the data of the stage before it.
         for (int stage = 1; stage <= count; ++stage) {
-            p.CurrentStage = stage;
+            p.SetCurrentStage(stage);
             LoadCurrentStage(p);
-            p.NumStages = count;
+            p.SetNumStages(count);
             SaveCurrentStage(p);
         }
-        p.CurrentStage = shown;
+        p.SetCurrentStage(shown);
         LoadCurrentStage(p);
         p.SetModified(true);
     }
-    DeleteStageFiles(p.FileName, count + 1, kMaxStages);
+    DeleteStageFiles(p.FileName(), count + 1, kMaxStages);
 }
 
 StageLayoutFlags StageLayoutOfVariant(int variant) {
@@ -103,22 +105,23 @@ StageLayoutFlags StageLayoutOfVariant(int variant) {
 StageLayoutFlags StageLayoutOf(const fs::path& dataFile) { return StageLayoutOfVariant(VariantForFile(dataFile)); }
 
 std::optional<ReadProblem> ConvertStageFiles(TProgramData& p, StageLayoutFlags older, std::span<const int> firstLines) {
-    const int stages = p.NumStages;
+    TProgramData::ChangeBatch one(p);
+    const int stages = p.NumStages();
     std::optional<ReadProblem> first;
     auto keepFirst = [&first](std::optional<ReadProblem> problem) {
         if (!first) first = std::move(problem);
     };
     for (int stage = 1; stage <= stages; ++stage) {
-        p.CurrentStage = stage;
+        p.SetCurrentStage(stage);
         SetLayoutFlags(p, older);
         const std::size_t index = static_cast<std::size_t>(stage - 1);
         keepFirst(LoadCurrentStage(p, index < firstLines.size() ? firstLines[index] : 1));
-        p.NumStages = stages;
+        p.SetNumStages(stages);
         SaveCurrentStage(p);
         p.Callbacks().ShowStatus(StageStatusText(stage));
     }
     SetLayoutFlags(p, {});
-    p.CurrentStage = 1;
+    p.SetCurrentStage(1);
     keepFirst(LoadCurrentStage(p));
     return first;
 }

@@ -55,13 +55,13 @@ std::string MissingStagesMessage(int announced, int held) {
 }
 
 void TProgramData::AssembleStagedFile(const fs::path& target, const fs::path& source) {
-    const std::string text = StagedFileText(source, NumStages);
+    const std::string text = StagedFileText(source, numStages_);
     // Another extension of the same name shares the stage files.
     const bool moving = !SameFile(StageFilePath(target, 1), StageFilePath(source, 1));
     if (moving) RefuseForeignStageFiles(target);
     SaveTextFile(target, text);
     if (!moving) return;
-    for (int stage = 1; stage <= NumStages; ++stage) {
+    for (int stage = 1; stage <= numStages_; ++stage) {
         const fs::path from = StageFilePath(source, stage);
         const fs::path to = StageFilePath(target, stage);
         std::error_code error;
@@ -78,11 +78,11 @@ std::vector<int> SplitStagedFile(TProgramData& p, const fs::path& stagedFile) {
     }
     starts.push_back(lines.size());
 
-    DeleteStageFiles(p.FileName, 1, kMaxStages);
-    const int stages = std::min<int>(p.NumStages, static_cast<int>(starts.size()) - 1);
+    DeleteStageFiles(p.FileName(), 1, kMaxStages);
+    const int stages = std::min<int>(p.NumStages(), static_cast<int>(starts.size()) - 1);
     std::vector<int> firstLines;
     for (int stage = 1; stage <= stages; ++stage) {
-        SaveTextFile(StageFilePath(p.FileName, stage), JoinedLines(lines, starts[stage - 1], starts[stage]));
+        SaveTextFile(StageFilePath(p.FileName(), stage), JoinedLines(lines, starts[stage - 1], starts[stage]));
         firstLines.push_back(static_cast<int>(starts[stage - 1]) + 1);
     }
     return firstLines;

@@ -9,10 +9,10 @@ namespace torven::results {
 PlotFileContext PlotContextOf(const data::TProgramData& project) {
     namespace tbl = data::tbl;
     PlotFileContext context;
-    context.projectUnits = project.Units;
-    context.longTerm = project.LongTerm;
-    context.wallLength = project.NumIncrements * project.IncrementLength;
-    context.freeHeight = project.FreeHeight;
+    context.projectUnits = project.Units();
+    context.longTerm = project.LongTerm();
+    context.wallLength = project.NumIncrements() * project.IncrementLength();
+    context.freeHeight = project.FreeHeight();
     const tables::TGridTable& soil = project.Table(tbl::kSoil);
     for (int row = 0; row < soil.RowCount(); ++row) {
         context.layers.push_back({soil.Cell(tbl::kSoilTypeColumn, row).GetInt(),

@@ -25,7 +25,7 @@ std::vector<double> NodeOffsets(const SceneDimensions& d, const Deflections& def
 
 void AddWall(const data::TProgramData& p, const SceneDimensions& d, const ShowSettings& show,
              const Deflections& deflections, SceneGroup& group) {
-    const std::vector<double> offsets = NodeOffsets(d, deflections, ModelUnits(p.Units));
+    const std::vector<double> offsets = NodeOffsets(d, deflections, ModelUnits(p.Units()));
     if (!show.deformedShape || offsets.size() < 2) {
         AddStraightWall(d, group);
         return;
@@ -54,11 +54,11 @@ Scene BuildScene(const data::TProgramData& p, const ShowSettings& show, const De
     SceneGroup model;
     SceneGroup translucent{.blended = true};
     if (show.wall) AddWall(p, d, show, deflections, model);
-    if (show.lateralSprings && p.UseSprings) AddSprings(p, d, model);
-    if (show.concentratedLoads && p.UseConcLoads) AddConcentratedLoads(p, d, model);
-    if (show.boundaryConditions && p.UseRestraints) AddRestraints(p, d, model);
-    if (show.tiebacks && p.UseTiebacks) AddTiebacks(p, d, model);
-    if (show.surcharge && p.UseSurcharge) AddSurcharges(p, d, model, translucent);
+    if (show.lateralSprings && p.UseSprings()) AddSprings(p, d, model);
+    if (show.concentratedLoads && p.UseConcLoads()) AddConcentratedLoads(p, d, model);
+    if (show.boundaryConditions && p.UseRestraints()) AddRestraints(p, d, model);
+    if (show.tiebacks && p.UseTiebacks()) AddTiebacks(p, d, model);
+    if (show.surcharge && p.UseSurcharge()) AddSurcharges(p, d, model, translucent);
     scene.model.push_back(std::move(model));
     scene.model.push_back(std::move(translucent));
     return scene;

@@ -16,7 +16,7 @@ constexpr int kPanelsPerSide = 10;
 
 // Half the span the surcharge loads reach from the wall, to keep them in view.
 double SurchargeReach(const data::TProgramData& p, const ModelUnits& units) {
-    if (!p.UseSurcharge) return 0;
+    if (!p.UseSurcharge()) return 0;
     const tables::TGridTable& rows = p.Table(data::tbl::kSurcharges);
     double reach = 0;
     for (int r = 0; r < rows.RowCount(); ++r) {
@@ -41,18 +41,18 @@ double ModelUnits::BarSide(long double area) const {
 }
 
 SceneDimensions MeasureScene(const data::TProgramData& p) {
-    const ModelUnits units(p.Units);
+    const ModelUnits units(p.Units());
     SceneDimensions d;
-    d.n = std::max(p.NumIncrements, 0);
-    d.h = units.Length(p.IncrementLength);
+    d.n = std::max(p.NumIncrements(), 0);
+    d.h = units.Length(p.IncrementLength());
     d.L = d.n * d.h;
-    d.t = 0.1 * units.Length(p.WidthPY);
+    d.t = 0.1 * units.Length(p.WidthPY());
     if (d.t == 0) d.t = 0.01 * d.L;
-    d.W = units.Length(p.WidthActive);
+    d.W = units.Length(p.WidthActive());
     if (d.W == 0) d.W = 0.1 * d.L;
-    d.H = units.Length(p.FreeHeight);
-    d.waterBackfill = units.Length(p.WaterDepthBackfill);
-    d.waterExcavation = units.Length(p.WaterDepthExcavation);
+    d.H = units.Length(p.FreeHeight());
+    d.waterBackfill = units.Length(p.WaterDepthBackfill());
+    d.waterExcavation = units.Length(p.WaterDepthExcavation());
 
     d.xmax = std::max(12.5 * d.W, SurchargeReach(p, units));
     d.ymax = 5 * d.W;

@@ -130,7 +130,7 @@ void AddRestraints(const data::TProgramData& p, const SceneDimensions& d, SceneG
 // beyond its end.
 void AddTiebacks(const data::TProgramData& p, const SceneDimensions& d, SceneGroup& group) {
     const tables::TGridTable& rows = p.Table(data::tbl::kTiebacks);
-    const ModelUnits units(p.Units);
+    const ModelUnits units(p.Units());
     for (int r = 0; r < rows.RowCount(); ++r) {
         const data::TiebackRow row(rows, r);
         const double depth = static_cast<double>(row.Depth());
@@ -150,7 +150,7 @@ void AddTiebacks(const data::TProgramData& p, const SceneDimensions& d, SceneGro
 void AddSurcharges(const data::TProgramData& p, const SceneDimensions& d, SceneGroup& group,
                    SceneGroup& blendedGroup) {
     const tables::TGridTable& rows = p.Table(data::tbl::kSurcharges);
-    const ModelUnits units(p.Units);
+    const ModelUnits units(p.Units());
     for (int r = 0; r < rows.RowCount(); ++r) {
         const data::SurchargeRow row(rows, r);
         const double load = -static_cast<double>(row.Magnitude());

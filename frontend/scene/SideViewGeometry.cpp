@@ -73,21 +73,21 @@ std::vector<double> NodeDepths(const tables::TGridTable& table, int column, doub
 
 SideViewModel BuildSideView(const data::TProgramData& p, int largestPressureRows) {
     SideViewModel m;
-    const double h = static_cast<double>(p.IncrementLength);
-    m.wallLength = std::max(p.NumIncrements, 0) * h;
+    const double h = static_cast<double>(p.IncrementLength());
+    m.wallLength = std::max(p.NumIncrements(), 0) * h;
     m.y0 = 0.1 * m.wallLength;
     m.hasWall = p.Table(data::tbl::kStiffness).RowCount() > 0 && m.wallLength > 0;
     // A free height of 0 would leave the wall without thickness.
-    m.thickness = p.FreeHeight > 0 ? static_cast<double>(p.FreeHeight) / 20 : m.wallLength / 40;
-    m.excavation = m.y0 + static_cast<double>(p.FreeHeight);
-    m.backfillSlope = static_cast<double>(p.BackfillSlope);
-    m.widthActive = static_cast<double>(p.WidthActive);
-    m.widthPY = static_cast<double>(p.WidthPY);
-    m.units = p.Units;
+    m.thickness = p.FreeHeight() > 0 ? static_cast<double>(p.FreeHeight()) / 20 : m.wallLength / 40;
+    m.excavation = m.y0 + static_cast<double>(p.FreeHeight());
+    m.backfillSlope = static_cast<double>(p.BackfillSlope());
+    m.widthActive = static_cast<double>(p.WidthActive());
+    m.widthPY = static_cast<double>(p.WidthPY());
+    m.units = p.Units();
 
     if (data::DeriveControlCodes(p, false).UsesSoilLayers()) {
         const tables::TGridTable& soil = p.Table(data::tbl::kSoil);
-        const double depthFactor = p.Units == 1 ? data::kInchesPerFoot : 1;
+        const double depthFactor = p.Units() == 1 ? data::kInchesPerFoot : 1;
         double top = m.y0;
         for (int r = 0; r < soil.RowCount(); ++r) {
             SideViewLayer layer;
@@ -100,8 +100,8 @@ SideViewModel BuildSideView(const data::TProgramData& p, int largestPressureRows
             m.layers.push_back(std::move(layer));
         }
     }
-    if (p.UseRestraints) m.restraints = NodeDepths(p.Table(data::tbl::kRestraints), data::RestraintRow::kNodeColumn, h, m.y0);
-    if (p.UseUserPY || largestPressureRows > 1) {
+    if (p.UseRestraints()) m.restraints = NodeDepths(p.Table(data::tbl::kRestraints), data::RestraintRow::kNodeColumn, h, m.y0);
+    if (p.UseUserPY() || largestPressureRows > 1) {
         m.curveSets = NodeDepths(p.Table(data::tbl::kPYCurves), data::tbl::kPYCurveNodeColumn, h, m.y0);
     }
     return m;

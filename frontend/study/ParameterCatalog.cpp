@@ -74,17 +74,17 @@ struct TableName {
     bool physical;                // values below zero mean nothing
 };
 const std::array kTableNames = {
-    TableName{data::tbl::kSoil, "soil", [](const TProgramData& p) { return p.GenPY || p.GenPressure; }, true},
-    TableName{data::tbl::kLongSoil, "long_soil", [](const TProgramData& p) { return p.LongTerm; }, true},
+    TableName{data::tbl::kSoil, "soil", [](const TProgramData& p) { return p.GenPY() || p.GenPressure(); }, true},
+    TableName{data::tbl::kLongSoil, "long_soil", [](const TProgramData& p) { return p.LongTerm(); }, true},
     TableName{data::tbl::kStiffness, "stiffness", [](const TProgramData&) { return true; }, true},
-    TableName{data::tbl::kTiebacks, "tieback", [](const TProgramData& p) { return p.UseTiebacks; }, true},
-    TableName{data::tbl::kRestraints, "restraint", [](const TProgramData& p) { return p.UseRestraints; }, false},
-    TableName{data::tbl::kConcentratedLoads, "load", [](const TProgramData& p) { return p.UseConcLoads; }, false},
-    TableName{data::tbl::kSprings, "spring", [](const TProgramData& p) { return p.UseSprings; }, true},
-    TableName{data::tbl::kPYModifiers, "py_modifier", [](const TProgramData& p) { return p.UsePYMod; }, false},
-    TableName{data::tbl::kSurcharges, "surcharge", [](const TProgramData& p) { return p.UseSurcharge; }, false},
-    TableName{data::tbl::kDistLoad, "pressure", [](const TProgramData& p) { return p.UseUserPressure; }, false},
-    TableName{data::tbl::kLongDist, "long_pressure", [](const TProgramData& p) { return p.LongTerm; }, false},
+    TableName{data::tbl::kTiebacks, "tieback", [](const TProgramData& p) { return p.UseTiebacks(); }, true},
+    TableName{data::tbl::kRestraints, "restraint", [](const TProgramData& p) { return p.UseRestraints(); }, false},
+    TableName{data::tbl::kConcentratedLoads, "load", [](const TProgramData& p) { return p.UseConcLoads(); }, false},
+    TableName{data::tbl::kSprings, "spring", [](const TProgramData& p) { return p.UseSprings(); }, true},
+    TableName{data::tbl::kPYModifiers, "py_modifier", [](const TProgramData& p) { return p.UsePYMod(); }, false},
+    TableName{data::tbl::kSurcharges, "surcharge", [](const TProgramData& p) { return p.UseSurcharge(); }, false},
+    TableName{data::tbl::kDistLoad, "pressure", [](const TProgramData& p) { return p.UseUserPressure(); }, false},
+    TableName{data::tbl::kLongDist, "long_pressure", [](const TProgramData& p) { return p.LongTerm(); }, false},
 };
 
 // Captions joined, lower case, words apart; "(" and the like are dropped.
@@ -120,7 +120,7 @@ void AddField(std::vector<ProjectParameter>& parameters, TProgramData& project, 
               std::string_view name) {
     ProjectParameter parameter;
     parameter.name = std::string(name);
-    parameter.unit = field.unitCode.empty() ? "" : data::FieldUnitLabel(field.unitCode, project.Units);
+    parameter.unit = field.unitCode.empty() ? "" : data::FieldUnitLabel(field.unitCode, project.Units());
     parameter.low = field.minVal <= -dialogs::kUnbounded ? -kNoBound : static_cast<double>(field.minVal);
     parameter.high = field.maxVal >= dialogs::kUnbounded ? kNoBound : static_cast<double>(field.maxVal);
     parameter.integer = field.integerOnly;

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int TiebacksOf(const data::TProgramData& project) {
-    return project.UseTiebacks ? project.Table(data::tbl::kTiebacks).RowCount() : 0;
+    return project.UseTiebacks() ? project.Table(data::tbl::kTiebacks).RowCount() : 0;
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
     if (opened.problem) throw study::ProjectReadError(file.string(), *opened.problem);
     project_ = std::move(opened.project);
     std::vector<ProjectParameter> parameters;
-    for (int stage = 1; stage <= project_->NumStages; ++stage) {
+    for (int stage = 1; stage <= project_->NumStages(); ++stage) {
         LoadStage(stage);
         tiebacks_ = std::max(tiebacks_, TiebacksOf(*project_));
         const ParameterCatalog stageCatalog(*project_);
@@ -67,12 +67,12 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
 StudyProject::~StudyProject() = default;
 
 int StudyProject::CaseCount() const {
-    if (Staged()) return project_->NumStages;
-    return project_->LongTerm ? 2 : 1;
+    if (Staged()) return project_->NumStages();
+    return project_->LongTerm() ? 2 : 1;
 }
 
 void StudyProject::LoadStage(int stage) {
-    project_->CurrentStage = stage;
+    project_->SetCurrentStage(stage);
     if (const auto problem = data::LoadCurrentStage(*project_)) {
         throw StudyError("stage " + std::to_string(stage) + ": " + data::ReadProblemText(*problem));
     }
@@ -114,7 +114,7 @@ std::string StudyProject::DataFileText(const std::vector<const ProjectParameter*
         } else {
             // Each stage is read afresh from its stage file, so no stage keeps
             // another analysis's values.
-            for (int stage = 1; stage <= project_->NumStages && refusal.empty(); ++stage) {
+            for (int stage = 1; stage <= project_->NumStages() && refusal.empty(); ++stage) {
                 LoadStage(stage);
                 const ParameterCatalog stageCatalog(*project_);
                 const std::string prefix = StagePrefix(stage);

@@ -28,7 +28,7 @@ public:
     data::TProgramData& Project() { return *project_; }
     const data::TProgramData& Project() const { return *project_; }
     const ParameterCatalog& Catalog() const { return *catalog_; }
-    bool Staged() const { return project_->NumStages > 1; }
+    bool Staged() const { return project_->NumStages() > 1; }
     // Stages of a staged project, else the short- and long-term cases.
     int CaseCount() const;
     // The most tiebacks any stage holds.

@@ -104,7 +104,7 @@ TMainForm::OpenOutcome TMainForm::ReadProjectFile(const QString& path, int varia
     if (!hasFileName_) {
         // Saving a truncated project over the original would lose the rest of
         // the file: the project gets no name and counts as modified.
-        project_->FileName = fs::path(ToPath(workingDirectory_)) / data::kNewProjectFileName;
+        project_->SetFileName(fs::path(ToPath(workingDirectory_)) / data::kNewProjectFileName);
         project_->SetModified(true);
         SetCaption();
         prompts_->Inform(this, QStringLiteral("Data file: %1 %2. It is kept under the name %3 until you save it.")
@@ -136,8 +136,8 @@ void TMainForm::FileSaveClick() { SaveCommand(); }
 void TMainForm::FileSaveAsClick() { SaveAsCommand(); }
 
 bool TMainForm::SaveCommand() {
-    const bool current = data::VariantForFile(project_->FileName) == data::kCurrentVariant &&
-                         project_->FileName.extension() == contract::kDataExtension;
+    const bool current = data::VariantForFile(project_->FileName()) == data::kCurrentVariant &&
+                         project_->FileName().extension() == contract::kDataExtension;
     if (!hasFileName_ || !current) return SaveAsCommand();
     bool saved = false;
     Guarded([this, &saved] {
@@ -149,7 +149,7 @@ bool TMainForm::SaveCommand() {
 }
 
 bool TMainForm::SaveAsCommand() {
-    fs::path proposal = project_->FileName;
+    fs::path proposal = project_->FileName();
     if (proposal.is_relative()) proposal = fs::path(ToPath(workingDirectory_)) / proposal;
     proposal.replace_extension(contract::kDataExtension);
     const QString title = QStringLiteral("Save %1 As").arg(ShortFileName(FromPath(proposal)));

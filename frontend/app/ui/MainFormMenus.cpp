@@ -176,7 +176,6 @@ void TMainForm::BuildOptionsMenu() {
         unitGroup->addAction(item);
     }
     QMenu* pressure = AddMenu(options, "EarthPressure", "Earth-Pressure Options");
-    connect(pressure, &QMenu::aboutToShow, this, [this] { EarthPressureMenuOpens(); });
     auto* pressureGroup = new QActionGroup(this);
     const frame::Command modeCommands[] = {frame::Command::OptionsEPUser, frame::Command::OptionsEPTriangular,
                                            frame::Command::OptionsEPTrapezoidal};
@@ -191,22 +190,22 @@ void TMainForm::BuildOptionsMenu() {
     struct Switch {
         frame::Command command;
         const char* text;
-        OptionSwitch which;
+        data::Option option;
     };
     static const Switch switches[] = {
-        {frame::Command::OptionsGenPY, "Generate &p-y Curves", OptionSwitch::GenPY},
-        {frame::Command::OptionsConcLoads, "Apply &Concentrated Loads", OptionSwitch::ConcLoads},
-        {frame::Command::OptionsTiebacks, "Apply Tieback (Ground  Anchor)", OptionSwitch::Tiebacks},
-        {frame::Command::OptionsRestraints, "Apply &Restraints on Deflection or Slope", OptionSwitch::Restraints},
-        {frame::Command::OptionsUserPY, "Apply User Specified p-y Curves (&External)", OptionSwitch::UserPY},
-        {frame::Command::OptionsSprings, "Apply &Lateral Springs and Rotation Restraints", OptionSwitch::Springs},
-        {frame::Command::OptionsPYMod, "Apply External p-y &Modification Factors ", OptionSwitch::PYMod},
-        {frame::Command::OptionsSurcharge, "Apply Additional Surcharge Loads", OptionSwitch::Surcharge},
-        {frame::Command::OptionsMEI, "Apply Nonlinear Moment vs EI Curves", OptionSwitch::MEI},
+        {frame::Command::OptionsGenPY, "Generate &p-y Curves", data::Option::GenPY},
+        {frame::Command::OptionsConcLoads, "Apply &Concentrated Loads", data::Option::ConcLoads},
+        {frame::Command::OptionsTiebacks, "Apply Tieback (Ground  Anchor)", data::Option::Tiebacks},
+        {frame::Command::OptionsRestraints, "Apply &Restraints on Deflection or Slope", data::Option::Restraints},
+        {frame::Command::OptionsUserPY, "Apply User Specified p-y Curves (&External)", data::Option::UserPY},
+        {frame::Command::OptionsSprings, "Apply &Lateral Springs and Rotation Restraints", data::Option::Springs},
+        {frame::Command::OptionsPYMod, "Apply External p-y &Modification Factors ", data::Option::PYMod},
+        {frame::Command::OptionsSurcharge, "Apply Additional Surcharge Loads", data::Option::Surcharge},
+        {frame::Command::OptionsMEI, "Apply Nonlinear Moment vs EI Curves", data::Option::MEI},
     };
     for (const Switch& s : switches) {
-        const OptionSwitch which = s.which;
-        AddAction(options, s.command, s.text, [this, which] { OptionsSwitchClick(which); })->setCheckable(true);
+        const data::Option option = s.option;
+        AddAction(options, s.command, s.text, [this, option] { OptionsSwitchClick(option); })->setCheckable(true);
     }
     AddAction(options, frame::Command::OptionsLongTerm, "Conduct Short-Term and Long-Term &Analyses",
               [this] { OptionsLongTermClick(); })
@@ -215,7 +214,6 @@ void TMainForm::BuildOptionsMenu() {
               [this] { OptionsStagedClick(true); })
         ->setCheckable(true);
     AddAction(options, frame::Command::OptionsEditor, "&Option of Text Editor...", [this] { OptionsEditorClick(); });
-    connect(options, &QMenu::aboutToShow, this, [this] { OptionsMenuOpens(); });
 }
 
 void TMainForm::BuildStageMenu() {

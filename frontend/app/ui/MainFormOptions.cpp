@@ -19,40 +19,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Switching an option off closes its table's editor; the rows stay in the
+// table until the next save.
 struct SwitchRule {
-    OptionSwitch which;
-    bool data::TProgramData::*flag;
-    // Switching off closes this table's editor.
+    data::Option option;
     std::string_view table;
 };
 
 const SwitchRule kSwitchRules[] = {
-    {OptionSwitch::GenPY, &data::TProgramData::GenPY, "TipRes"},
-    {OptionSwitch::ConcLoads, &data::TProgramData::UseConcLoads, data::tbl::kConcentratedLoads},
-    {OptionSwitch::Tiebacks, &data::TProgramData::UseTiebacks, {}},
-    {OptionSwitch::Restraints, &data::TProgramData::UseRestraints, data::tbl::kRestraints},
-    {OptionSwitch::UserPY, &data::TProgramData::UseUserPY, data::tbl::kPYCurves},
-    {OptionSwitch::Springs, &data::TProgramData::UseSprings, data::tbl::kSprings},
-    {OptionSwitch::PYMod, &data::TProgramData::UsePYMod, data::tbl::kPYModifiers},
-    {OptionSwitch::Surcharge, &data::TProgramData::UseSurcharge, data::tbl::kSurcharges},
-    {OptionSwitch::MEI, &data::TProgramData::UseMEI, data::tbl::kMEICurves},
+    {data::Option::GenPY, "TipRes"},
+    {data::Option::ConcLoads, data::tbl::kConcentratedLoads},
+    {data::Option::Restraints, data::tbl::kRestraints},
+    {data::Option::UserPY, data::tbl::kPYCurves},
+    {data::Option::Springs, data::tbl::kSprings},
+    {data::Option::PYMod, data::tbl::kPYModifiers},
+    {data::Option::Surcharge, data::tbl::kSurcharges},
+    {data::Option::MEI, data::tbl::kMEICurves},
 };
 
 }  // namespace
 
-void TMainForm::OptionsMenuOpens() {
-    if (project_->LongTerm) project_->LongTermCode = data::kLongTermCode;
-}
-
-void TMainForm::EarthPressureMenuOpens() {
-    if (project_->EarthPressureMode == 0) project_->EarthPressureMode = 1;
-    project_->UseUserPressure = project_->EarthPressureMode == 1;
-    RefreshCommands();
-}
-
 void TMainForm::OptionsUnitsClick(int system) {
     Guarded([this, system] {
-        if (system == project_->Units) return;
+        if (system == project_->Units()) return;
         project_->SetUnitSystem(system);
         project_->SetModified(true);
     });
@@ -60,42 +49,37 @@ void TMainForm::OptionsUnitsClick(int system) {
 
 void TMainForm::OptionsEarthPressureClick(int mode) {
     Guarded([this, mode] {
-        project_->EarthPressureMode = mode;
-        project_->UseUserPressure = mode == 1;
+        project_->SetEarthPressureMode(mode);
         project_->SetModified(true);
     });
 }
 
-void TMainForm::OptionsSwitchClick(OptionSwitch which) {
-    Guarded([this, which] {
+void TMainForm::OptionsSwitchClick(data::Option option) {
+    Guarded([this, option] {
+        project_->Toggle(option);
+        project_->SetModified(true);
+        if (project_->Uses(option)) return;
         for (const SwitchRule& rule : kSwitchRules) {
-            if (rule.which != which) continue;
-            bool& flag = (*project_).*rule.flag;
-            flag = !flag;
-            project_->SetModified(true);
-            // The rows stay in the table until the next save.
-            if (!flag && !rule.table.empty()) {
-                if (tables::TGridTable* table = tables_.Find(rule.table)) table->CloseEditor();
-            }
+            if (rule.option != option) continue;
+            if (tables::TGridTable* table = tables_.Find(rule.table)) table->CloseEditor();
         }
     });
 }
 
 void TMainForm::OptionsLongTermClick() {
     Guarded([this] {
-        if (project_->NumStages > 1) return;
-        project_->LongTerm = !project_->LongTerm;
-        project_->LongTermCode = project_->LongTerm ? data::kLongTermCode : 0;
+        if (project_->NumStages() > 1) return;
+        project_->SetLongTerm(!project_->LongTerm());
         project_->SetModified(true);
         ApplyLongTermLayout();
     });
 }
 
 void TMainForm::OptionsStagedClick(bool modal) {
-    if (project_->LongTerm) return;
+    if (project_->LongTerm()) return;
     const auto apply = [this](int count) { Guarded([this, count] { data::ChangeStageCount(*project_, count); }); };
     if (modal) {
-        TDlgStaged dialog(project_->NumStages, this);
+        TDlgStaged dialog(project_->NumStages(), this);
         if (dialog.exec() == QDialog::Accepted) apply(dialog.StageCount());
         return;
     }
@@ -104,9 +88,9 @@ void TMainForm::OptionsStagedClick(bool modal) {
         stagedDialog_->activateWindow();
         return;
     }
-    stagedDialog_ = new TDlgStaged(project_->NumStages, this);
+    stagedDialog_ = new TDlgStaged(project_->NumStages(), this);
     stagedDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    const auto showStored = [this] { stagedDialog_->ShowStored(project_->NumStages); };
+    const auto showStored = [this] { stagedDialog_->ShowStored(project_->NumStages()); };
     connect(this, &TMainForm::projectChanged, stagedDialog_, showStored);
     connect(this, &TMainForm::projectReplaced, stagedDialog_, showStored);
     connect(stagedDialog_, &QDialog::accepted, this, [this, apply] { apply(stagedDialog_->StageCount()); });
@@ -132,13 +116,13 @@ void TMainForm::StageClick(int stage) {
         return;
     }
     Guarded([this, stage] {
-        if (stage <= project_->NumStages) data::SwitchStage(*project_, stage);
+        if (stage <= project_->NumStages()) data::SwitchStage(*project_, stage);
     });
 }
 
 void TMainForm::StageCopyPreviousClick() {
     Guarded([this] {
-        if (project_->CurrentStage > 1) data::CopyPreviousStage(*project_);
+        if (project_->CurrentStage() > 1) data::CopyPreviousStage(*project_);
     });
 }
 
@@ -154,7 +138,7 @@ void TMainForm::StageUpdateCurrentClick() {
 
 void TMainForm::OpenProjectFile(const char* extension) {
     if (!hasFileName_) return;
-    OpenInEditor(FromPath(fs::path(project_->FileName).replace_extension(extension)));
+    OpenInEditor(FromPath(fs::path(project_->FileName()).replace_extension(extension)));
 }
 
 void TMainForm::OpenInEditor(const QString& file) {

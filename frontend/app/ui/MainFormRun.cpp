@@ -62,7 +62,7 @@ void TMainForm::CompRunClick() {
     run::EngineRunResult result;
     try {
         const RunInProgress busy(this);
-        result = RunEngineInChildProcess(project_->FileName, setup_.engineDirectory);
+        result = RunEngineInChildProcess(project_->FileName(), setup_.engineDirectory);
     } catch (const std::exception& error) {
         result.status = run::RunStatus::RunFileNotWritten;
         result.message = error.what();

@@ -68,6 +68,7 @@ data::ProjectCallbacks TMainForm::Callbacks() {
         RefreshCommands();
         emit stageChanged();
     };
+    callbacks.changed = [this] { emit projectChanged(); };
     return callbacks;
 }
 
@@ -163,7 +164,7 @@ void TMainForm::SetModified(bool modified) { project_->SetModified(modified); }
 bool TMainForm::ResultsAvailable() const {
     if (!plotLoaded_) return false;
     std::error_code error;
-    return fs::exists(fs::path(project_->FileName).replace_extension(contract::kPlotExtension), error);
+    return fs::exists(fs::path(project_->FileName()).replace_extension(contract::kPlotExtension), error);
 }
 
 bool TMainForm::GraphHasData(frame::Graph graph) const {
@@ -174,27 +175,27 @@ bool TMainForm::GraphHasData(frame::Graph graph) const {
 frame::CommandInputs TMainForm::Inputs() const {
     const data::TProgramData& p = *project_;
     frame::CommandInputs in;
-    in.genPY = p.GenPY;
-    in.genPressure = p.GenPressure;
-    in.useSurcharge = p.UseSurcharge;
-    in.useConcLoads = p.UseConcLoads;
-    in.useTiebacks = p.UseTiebacks;
-    in.useRestraints = p.UseRestraints;
-    in.usePYMod = p.UsePYMod;
-    in.useUserPY = p.UseUserPY;
-    in.useSprings = p.UseSprings;
-    in.useMEI = p.UseMEI;
-    in.longTerm = p.LongTerm;
-    in.earthPressureMode = p.EarthPressureMode;
-    in.units = p.Units;
-    in.numStages = p.NumStages;
-    in.currentStage = p.CurrentStage;
+    in.genPY = p.GenPY();
+    in.genPressure = p.GenPressure();
+    in.useSurcharge = p.UseSurcharge();
+    in.useConcLoads = p.UseConcLoads();
+    in.useTiebacks = p.UseTiebacks();
+    in.useRestraints = p.UseRestraints();
+    in.usePYMod = p.UsePYMod();
+    in.useUserPY = p.UseUserPY();
+    in.useSprings = p.UseSprings();
+    in.useMEI = p.UseMEI();
+    in.longTerm = p.LongTerm();
+    in.earthPressureMode = p.EarthPressureMode();
+    in.units = p.Units();
+    in.numStages = p.NumStages();
+    in.currentStage = p.CurrentStage();
     const bool named = hasFileName_;
     std::error_code error;
     const auto exists = [&](const char* extension) {
-        return named && fs::exists(fs::path(p.FileName).replace_extension(extension), error);
+        return named && fs::exists(fs::path(p.FileName()).replace_extension(extension), error);
     };
-    in.dataFileExists = named && fs::exists(p.FileName, error);
+    in.dataFileExists = named && fs::exists(p.FileName(), error);
     in.notesExist = exists(contract::kMonitorExtension);
     in.reportExists = exists(contract::kReportExtension);
     in.resultsAvailable = ResultsAvailable();
@@ -226,7 +227,7 @@ void TMainForm::ApplyLongTermLayout() { RefreshCommands(); }
 
 void TMainForm::SetCaption() {
     setWindowTitle(QStringLiteral("TORVEN %1 - ").arg(QLatin1String(contract::kVersion)) +
-                   ShortFileName(FromPath(project_->FileName)));
+                   ShortFileName(FromPath(project_->FileName())));
 }
 
 void TMainForm::ReplaceProject(std::unique_ptr<data::TProgramData> project) {
@@ -244,7 +245,7 @@ void TMainForm::NewProject() {
     auto project = data::TProgramData::CreateNew(tables_, Callbacks());
     // Stage files of an unsaved project go to the working directory, never
     // to wherever the process happens to be.
-    project->FileName = fs::path(ToPath(workingDirectory_)) / data::kNewProjectFileName;
+    project->SetFileName(fs::path(ToPath(workingDirectory_)) / data::kNewProjectFileName);
     ReplaceProject(std::move(project));
 }
 

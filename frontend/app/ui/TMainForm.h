@@ -10,8 +10,9 @@
 #include <map>
 #include <memory>
 
-#include "frontend/project/ProjectCallbacks.h"
 #include "frontend/app/CommandRules.h"
+#include "frontend/project/ProjectCallbacks.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/run/ProgramDirectory.h"
 #include "frontend/results/ResultGraphs.h"
 #include "frontend/tables/TableSet.h"
@@ -26,17 +27,10 @@ class QMenu;
 class QSettings;
 class QToolBar;
 
-namespace torven::data {
-class TProgramData;
-}
-
 namespace torven::ui {
 
 class TDlgStaged;
 class TableWindowHost;
-
-// The option switches of the Options menu that toggle one project flag.
-enum class OptionSwitch { GenPY, ConcLoads, Tiebacks, Restraints, UserPY, Springs, PYMod, Surcharge, MEI };
 
 // Help documents, looked up in MainFormSetup::documentDirectory.
 using run::kHelpContents;
@@ -178,7 +172,7 @@ public slots:
 
     void OptionsUnitsClick(int system);
     void OptionsEarthPressureClick(int mode);
-    void OptionsSwitchClick(OptionSwitch which);
+    void OptionsSwitchClick(data::Option option);
     void OptionsLongTermClick();
     // Modal from the Options menu, non-modal from the toolbar.
     void OptionsStagedClick(bool modal);
@@ -232,8 +226,6 @@ private:
 
     // A new child window whole and inside the workspace's visible part.
     void KeepInsideWorkspace(QMdiSubWindow& window, bool asksForSize);
-    void OptionsMenuOpens();
-    void EarthPressureMenuOpens();
     void ArrangeIcons();
     // Runs a command that calls the data core, after the child windows have
     // stored their edits; its errors are shown, and the open dialogs show

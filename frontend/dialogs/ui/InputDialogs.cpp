@@ -47,13 +47,13 @@ TdlgTitle::TdlgTitle(DialogContext context, QWidget* parent)
     connect(title_, &QLineEdit::textEdited, this, [this] { MarkEdited(title_); });
 }
 
-void TdlgTitle::Load() { title_->setText(QString::fromStdString(Project().Title)); }
+void TdlgTitle::Load() { title_->setText(QString::fromStdString(Project().Title())); }
 
 void TdlgTitle::Store() {
     if (!Edited(title_)) return;
     const std::string title = dialogs::TitleLine(title_->text().toStdString());
-    if (title == Project().Title) return;
-    Project().Title = title;
+    if (title == Project().Title()) return;
+    Project().SetTitle(title);
     Project().SetModified(true);
 }
 
@@ -130,7 +130,7 @@ TTableOptionDialog::TTableOptionDialog(DialogContext context, const Layout& layo
 
 void TTableOptionDialog::Load() {
     if (check_ == nullptr) return;
-    const bool on = Project().*layout_.option;
+    const bool on = Project().Uses(layout_.option);
     check_->setChecked(on);
     button_->setEnabled(on);
 }
@@ -138,7 +138,7 @@ void TTableOptionDialog::Load() {
 void TTableOptionDialog::OptionClicked(bool on) {
     // The switch is the project's: set at once, so the Options menu and this
     // box never disagree.
-    Project().*layout_.option = on;
+    Project().Set(layout_.option, on);
     Project().SetModified(true);
     button_->setEnabled(on);
     // The rows stay; only the editor goes.
@@ -149,25 +149,25 @@ void TTableOptionDialog::OptionClicked(bool on) {
 TDlgSpring::TDlgSpring(DialogContext context, QWidget* parent)
     : TTableOptionDialog(std::move(context),
                          {"Lateral & Rotational Springs", "&Lateral and Rotational Springs",
-                          &data::TProgramData::UseSprings, "&Edit Spring Stiffness", data::tbl::kSprings,
+                          data::Option::Springs, "&Edit Spring Stiffness", data::tbl::kSprings,
                           kSpringSketch},
                          parent) {}
 
 TDlgConLoads::TDlgConLoads(DialogContext context, QWidget* parent)
     : TTableOptionDialog(std::move(context),
-                         {"Concentrated Loads", "Apply &Concentrated Loads", &data::TProgramData::UseConcLoads,
+                         {"Concentrated Loads", "Apply &Concentrated Loads", data::Option::ConcLoads,
                           "&Edit Concentrated Loads", data::tbl::kConcentratedLoads, kConcentratedLoadSketch},
                          parent) {}
 
 TDlgTieback::TDlgTieback(DialogContext context, QWidget* parent)
     : TTableOptionDialog(std::move(context),
-                         {"Tieback (Ground Anchor)", nullptr, nullptr, "&Enter Tieback data", data::tbl::kTiebacks,
+                         {"Tieback (Ground Anchor)", nullptr, data::Option::Tiebacks, "&Enter Tieback data", data::tbl::kTiebacks,
                           kTiebackSketch},
                          parent) {}
 
 TDlgSurcharge::TDlgSurcharge(DialogContext context, QWidget* parent)
     : TTableOptionDialog(std::move(context),
-                         {"Additional Surcharge", nullptr, nullptr, "&Edit Surcharge Loads", data::tbl::kSurcharges,
+                         {"Additional Surcharge", nullptr, data::Option::Surcharge, "&Edit Surcharge Loads", data::tbl::kSurcharges,
                           kSurchargeSketch},
                          parent) {}
 

@@ -2,15 +2,12 @@
 // The input dialogs of the Data menu.
 #include <string_view>
 
+#include "frontend/data/project/TProgramData.h"
 #include "frontend/dialogs/ui/TInputDialog.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-
-namespace torven::data {
-class TProgramData;
-}
 
 namespace torven::ui {
 
@@ -60,7 +57,7 @@ public:
     struct Layout {
         const char* caption;
         const char* checkCaption;  // nullptr: no switch
-        bool data::TProgramData::*option;
+        data::Option option;
         const char* buttonCaption;
         std::string_view table;
         std::string_view picture;

@@ -50,7 +50,7 @@ TDataEdit* TInputDialog::AddField(QGridLayout& layout, int row, const dialogs::N
 void TInputDialog::Load() {
     const data::TProgramData& project = Project();
     for (const auto& [edit, field] : fields_) {
-        edit->SetUnits(project.Units);
+        edit->SetUnits(project.Units());
         edit->SetNumber(field->load(project));
     }
 }

@@ -33,7 +33,7 @@ Scene TDlgBlock::BuildCurrentScene() const {
 
 ShownCase TDlgBlock::CurrentCase() const {
     const data::TProgramData& p = source_.project();
-    return {p.NumStages, p.CurrentStage, p.LongTerm, longTermChosen_};
+    return {p.NumStages(), p.CurrentStage(), p.LongTerm(), longTermChosen_};
 }
 
 std::vector<long double> TDlgBlock::ShownDeflections() const {
@@ -42,7 +42,7 @@ std::vector<long double> TDlgBlock::ShownDeflections() const {
 }
 
 bool TDlgBlock::OffersLongTerm() const {
-    return source_.deflectionGraph && source_.project().LongTerm && source_.project().NumStages == 1 &&
+    return source_.deflectionGraph && source_.project().LongTerm() && source_.project().NumStages() == 1 &&
            source_.deflectionGraph().LineCount() > 1;
 }
 

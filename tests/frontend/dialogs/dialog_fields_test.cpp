@@ -21,9 +21,9 @@ protected:
 };
 
 TEST_F(DialogFieldsTest, EnglishProjectsShowFeetAndPoundsPerSquareFoot) {
-    project->FreeHeight = 240;
-    project->WaterDepthBackfill = 60;
-    project->UniformSurcharge = 1;
+    project->Set(data::Item::FreeHeight, 240);
+    project->Set(data::Item::WaterDepthBackfill, 60);
+    project->Set(data::Item::UniformSurcharge, 1);
     const struct {
         std::span<const NumericField> fields;
         std::string_view name;
@@ -47,12 +47,12 @@ TEST_F(DialogFieldsTest, EnglishProjectsShowFeetAndPoundsPerSquareFoot) {
 TEST_F(DialogFieldsTest, SIAndOtherProjectsShowWhatIsStored) {
     for (int system : {2, 3}) {
         project->SetUnitSystem(system);
-        project->FreeHeight = 7.5L;
-        project->UniformSurcharge = 12;
+        project->Set(data::Item::FreeHeight, 7.5L);
+        project->Set(data::Item::UniformSurcharge, 12);
         EXPECT_EQ(Find(WallConfigurationFields(), "deHL").load(*project), 7.5L);
         EXPECT_EQ(Find(WallConfigurationFields(), "deSP").load(*project), 12);
         Find(WallPropertiesFields(), "DeFH").store(*project, 9);
-        EXPECT_EQ(project->FreeHeight, 9);
+        EXPECT_EQ(project->FreeHeight(), 9);
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(DialogFieldsTest, IncrementsAreRoundedAndLimited) {
     EXPECT_EQ(increments.minVal, 1);
     EXPECT_EQ(increments.maxVal, 300);
     increments.store(*project, 59.9999999L);
-    EXPECT_EQ(project->NumIncrements, 60);
+    EXPECT_EQ(project->NumIncrements(), 60);
 }
 
 TEST(TitleLine, OneLineOfAtMost80Characters) {

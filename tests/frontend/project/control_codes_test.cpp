@@ -32,35 +32,20 @@ TEST_F(ProjectTest, CodesAreDerivedAsTheWriterWouldWithoutTouchingTheProject) {
     };
     test::SetRows(Table(tbl::kConcentratedLoads), {{1, 2, 3, 100, 0, 0}});
     for (const CodesCase& c : cases) {
-        project->GenPY = c.genPY;
-        project->GenPressure = c.genPressure;
-        project->UseUserPressure = c.userPressure;
-        project->UseUserPY = c.userPY;
-        project->EarthPressureMode = c.mode;
+        // Generated pressure comes only from a file: its codes set it.
+        project->ApplyControlCodes(c.genPressure ? 2 : 0, c.genPY ? 2 : 0, false);
+        project->Set(Option::UserPY, c.userPY);
+        project->SetEarthPressureMode(c.mode);
+        ASSERT_EQ(project->UseUserPressure(), c.userPressure) << c.name;
         const ControlCodes codes = DeriveControlCodes(*project, c.longTerm);
         EXPECT_EQ(codes.kep, c.kep) << c.name;
         EXPECT_EQ(codes.kpy, c.kpy) << c.name;
         EXPECT_EQ(codes.UsesSoilLayers(), c.soilLayers) << c.name;
-        // No writer side effects: the stored codes, switches and the rows of
-        // switched-off options stay.
-        EXPECT_EQ(project->KEP, 0) << c.name;
-        EXPECT_EQ(project->KPY, 0) << c.name;
-        EXPECT_EQ(project->GenPressure, c.genPressure) << c.name;
+        // No writer side effects: the switches and the rows of switched-off
+        // options stay.
+        EXPECT_EQ(project->GenPressure(), c.genPressure) << c.name;
         EXPECT_EQ(Table(tbl::kConcentratedLoads).RowCount(), 1) << c.name;
     }
-}
-
-TEST_F(ProjectTest, TheWriterStoresTheDerivedCodes) {
-    project->GenPY = false;
-    project->GenPressure = true;
-    project->EarthPressureMode = 3;
-    PrepareDataSet(*project, false);
-    EXPECT_EQ(project->KEP, 3);
-    EXPECT_EQ(project->KPY, 0);
-    project->UseUserPressure = true;
-    PrepareDataSet(*project, false);
-    EXPECT_EQ(project->KEP, 1);
-    EXPECT_FALSE(project->GenPressure);
 }
 
 }  // namespace

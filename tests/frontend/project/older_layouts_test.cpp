@@ -36,12 +36,12 @@ TEST_F(OlderLayoutTest, Variant2HasNoTiebackCountAndFiveWallValues) {
              "0\n",
              2);
     ASSERT_TRUE(messages.empty()) << messages.front();
-    EXPECT_EQ(project->Title, "Old wall 2013");
-    EXPECT_EQ(project->ActiveFactor, 1);  // 0.036 stands for 1.0
-    EXPECT_EQ(project->WidthActive, 12);
-    EXPECT_FALSE(project->UseTiebacks);
-    EXPECT_FALSE(project->HasTiebackCount);
-    EXPECT_TRUE(project->UseSurcharge && project->UseUserPY && project->UseMEI && project->GenPY);
+    EXPECT_EQ(project->Title(), "Old wall 2013");
+    EXPECT_EQ(project->ActiveFactor(), 1);  // 0.036 stands for 1.0
+    EXPECT_EQ(project->WidthActive(), 12);
+    EXPECT_FALSE(project->UseTiebacks());
+    EXPECT_FALSE(project->HasTiebackCount());
+    EXPECT_TRUE(project->UseSurcharge() && project->UseUserPY() && project->UseMEI() && project->GenPY());
     EXPECT_EQ(Cell(tbl::kSurcharges, 2, 0), 48);
     EXPECT_NEAR(static_cast<double>(Cell(tbl::kSoil, 1, 0)), 20, 1e-12);
     EXPECT_NEAR(static_cast<double>(Parameters(tbl::kSoil, 0).Cell(0, 1).GetFloat()), 115, 1e-6);
@@ -72,9 +72,9 @@ TEST_F(OlderLayoutTest, Variant3BuildsTheSurchargeTableFromTheLegacyRecord) {
         EXPECT_EQ(surcharges.Cell(2, row).GetFloat(), 36);
         EXPECT_EQ(surcharges.Cell(3, row).GetFloat(), 24);
     }
-    EXPECT_TRUE(project->UseSurcharge);
-    EXPECT_TRUE(project->GenPressure);
-    EXPECT_FALSE(project->GenPY);  // KPY 1
+    EXPECT_TRUE(project->UseSurcharge());
+    EXPECT_TRUE(project->GenPressure());
+    EXPECT_FALSE(project->GenPY());  // KPY 1
     // Curve headers without multipliers keep 1.0.
     EXPECT_EQ(Cell(tbl::kPYCurves, tbl::kPYCurvePMultiplierColumn, 0), 1);
     EXPECT_EQ(Cell(tbl::kPYCurves, tbl::kPYCurveYMultiplierColumn, 0), 1);
@@ -104,7 +104,7 @@ TEST_F(OlderLayoutTest, Variants4And5ReadTheOldSoilForm) {
         SCOPED_TRACE(variant);
         OpenText(text, variant);
         ASSERT_TRUE(messages.empty()) << messages.front();
-        EXPECT_EQ(project->NumStages, 1);
+        EXPECT_EQ(project->NumStages(), 1);
         // Thicknesses add up to bottom depths; nothing is converted.
         EXPECT_EQ(Cell(tbl::kSoil, 1, 0), 96);
         EXPECT_EQ(Cell(tbl::kSoil, 1, 1), 240);
@@ -135,7 +135,7 @@ TEST_F(OlderLayoutTest, SixValueTiebackRowsKeepTheDefaultPrestress) {
              "0\n",
              1);
     ASSERT_TRUE(messages.empty()) << messages.front();
-    EXPECT_TRUE(project->UseTiebacks);
+    EXPECT_TRUE(project->UseTiebacks());
     EXPECT_EQ(Cell(tbl::kTiebacks, 5, 0), 8);
     EXPECT_EQ(Cell(tbl::kTiebacks, 6, 0), 0);
     EXPECT_EQ(Cell(tbl::kTiebacks, 6, 1), 30000);
@@ -147,9 +147,9 @@ TEST_F(OlderLayoutTest, NoEarthPressureKeepsCurveGenerationAndTheLayers) {
              "1\n4 240 \n0.066550926 0.0  32 0.0  60 0 \n0.066550926 0.0  32 0.0  60 0 \n0\n",
              1);
     ASSERT_TRUE(messages.empty()) << messages.front();
-    EXPECT_TRUE(project->GenPY);
-    EXPECT_FALSE(project->GenPressure);
-    EXPECT_EQ(project->EarthPressureMode, 0);
+    EXPECT_TRUE(project->GenPY());
+    EXPECT_FALSE(project->GenPressure());
+    EXPECT_EQ(project->EarthPressureMode(), 0);
     EXPECT_EQ(Table(tbl::kSoil).RowCount(), 1);
 }
 

@@ -10,20 +10,20 @@ namespace {
 using test::ProjectTest;
 
 TEST_F(ProjectTest, ANewProjectHasTheDefaultsAndTablesAtTheirMinimumRows) {
-    EXPECT_EQ(project->Title, "New Wall");
-    EXPECT_EQ(project->FileName, "NewWall.tv5d");
-    EXPECT_EQ(project->Units, kEnglish);
-    EXPECT_EQ(project->NumIncrements, 0);
-    EXPECT_EQ(project->FreeHeight, 0);
-    EXPECT_EQ(project->MaxDeflection, 100);
-    EXPECT_EQ(project->DeflTolerance, 0.00001L);
-    EXPECT_EQ(project->ActiveFactor, 1);
-    EXPECT_EQ(project->EarthPressureMode, 2);
-    EXPECT_TRUE(project->GenPY);
-    EXPECT_FALSE(project->UseUserPY || project->LongTerm || project->GenPressure);
-    EXPECT_EQ(project->NumStages, 1);
-    EXPECT_EQ(project->CurrentStage, 1);
-    EXPECT_TRUE(project->HasMEICount && project->HasTiebackCount);
+    EXPECT_EQ(project->Title(), "New Wall");
+    EXPECT_EQ(project->FileName(), "NewWall.tv5d");
+    EXPECT_EQ(project->Units(), kEnglish);
+    EXPECT_EQ(project->NumIncrements(), 0);
+    EXPECT_EQ(project->FreeHeight(), 0);
+    EXPECT_EQ(project->MaxDeflection(), 100);
+    EXPECT_EQ(project->DeflTolerance(), 0.00001L);
+    EXPECT_EQ(project->ActiveFactor(), 1);
+    EXPECT_EQ(project->EarthPressureMode(), 2);
+    EXPECT_TRUE(project->GenPY());
+    EXPECT_FALSE(project->UseUserPY() || project->LongTerm() || project->GenPressure());
+    EXPECT_EQ(project->NumStages(), 1);
+    EXPECT_EQ(project->CurrentStage(), 1);
+    EXPECT_TRUE(project->HasMEICount() && project->HasTiebackCount());
     EXPECT_FALSE(project->IsModified());
     for (int i = 0; i < tables.Count(); ++i) {
         const bool curveSets = tables.Name(i) == tbl::kPYCurves || tables.Name(i) == tbl::kMEICurves;
@@ -53,43 +53,43 @@ TEST_F(ProjectTest, EnglishToSIUsesTheProjectsOwnFactors) {
     int refreshed = 0;
     callbacks.refreshUnitFields = [&refreshed] { ++refreshed; };
     project = std::make_unique<TProgramData>(tables, callbacks);
-    project->FreeHeight = 120;
-    project->UniformSurcharge = 1;  // lb/in^2
-    project->Legacy = {10, 1000, 100, 1, 20};
+    project->Set(data::Item::FreeHeight, 120);
+    project->Set(data::Item::UniformSurcharge, 1);  // lb/in^2
+    project->SetLegacy({10, 1000, 100, 1, 20});
 
     project->SetUnitSystem(kSI);
 
     const long double force = 0.004448222468060650624L;
-    EXPECT_NEAR(static_cast<double>(project->MaxDeflection), 2.54, 1e-15);
-    EXPECT_NEAR(static_cast<double>(project->DeflTolerance), 2.54e-7, 1e-21);
-    EXPECT_NEAR(static_cast<double>(project->FreeHeight), 3.048, 1e-15);
-    EXPECT_NEAR(static_cast<double>(project->UniformSurcharge), static_cast<double>(force / (0.0254L * 0.0254L)),
+    EXPECT_NEAR(static_cast<double>(project->MaxDeflection()), 2.54, 1e-15);
+    EXPECT_NEAR(static_cast<double>(project->DeflTolerance()), 2.54e-7, 1e-21);
+    EXPECT_NEAR(static_cast<double>(project->FreeHeight()), 3.048, 1e-15);
+    EXPECT_NEAR(static_cast<double>(project->UniformSurcharge()), static_cast<double>(force / (0.0254L * 0.0254L)),
                 1e-12);
-    EXPECT_NEAR(static_cast<double>(project->Legacy.pointLoad), static_cast<double>(1000 * force), 1e-15);
-    EXPECT_NEAR(static_cast<double>(project->Legacy.lineLoad), static_cast<double>(100 * force / 0.0254L), 1e-12);
-    EXPECT_NEAR(static_cast<double>(project->Legacy.stripWidth), 0.508, 1e-15);
+    EXPECT_NEAR(static_cast<double>(project->Legacy().pointLoad), static_cast<double>(1000 * force), 1e-15);
+    EXPECT_NEAR(static_cast<double>(project->Legacy().lineLoad), static_cast<double>(100 * force / 0.0254L), 1e-12);
+    EXPECT_NEAR(static_cast<double>(project->Legacy().stripWidth), 0.508, 1e-15);
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(Table(tbl::kStiffness).UnitSystem(), kSI);
 
     // Back to English: lengths return multiplied by 0.0254 * 39.3701, forces as they were.
     project->SetUnitSystem(kEnglish);
-    EXPECT_NEAR(static_cast<double>(project->MaxDeflection), 100.000054, 1e-9);
-    EXPECT_NEAR(static_cast<double>(project->Legacy.pointLoad), 1000, 1e-9);
+    EXPECT_NEAR(static_cast<double>(project->MaxDeflection()), 100.000054, 1e-9);
+    EXPECT_NEAR(static_cast<double>(project->Legacy().pointLoad), 1000, 1e-9);
 }
 
 TEST_F(ProjectTest, OtherUnitsOnlyRelabelAndSystemsAreClamped) {
-    project->FreeHeight = 120;
+    project->Set(data::Item::FreeHeight, 120);
     test::SetRows(Table(tbl::kStiffness), {{0, 10, 1, 5e9}});
     project->SetUnitSystem(kOtherUnits);
     project->SetUnitSystem(kEnglish);
-    EXPECT_EQ(project->FreeHeight, 120);
+    EXPECT_EQ(project->FreeHeight(), 120);
     EXPECT_EQ(Table(tbl::kStiffness).Cell(3, 0).GetFloat(), 5e9L);
 
     project->SetUnitSystem(7);
-    EXPECT_EQ(project->Units, kOtherUnits);
+    EXPECT_EQ(project->Units(), kOtherUnits);
     project->SetUnitSystem(-1);
-    EXPECT_EQ(project->Units, kEnglish);
-    EXPECT_EQ(project->FreeHeight, 120);
+    EXPECT_EQ(project->Units(), kEnglish);
+    EXPECT_EQ(project->FreeHeight(), 120);
 }
 
 TEST_F(ProjectTest, SurchargeMagnitudesConvertByTheirLoadType) {

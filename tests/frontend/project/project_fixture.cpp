@@ -42,16 +42,16 @@ void DescribeTable(const TGridTable& table, const std::string& indent, std::ostr
 }  // namespace
 
 void SetWall(TProgramData& p, const std::string& title, const Wall& wall) {
-    p.Title = title;
-    p.NumIncrements = wall.increments;
-    p.IncrementLength = wall.incrementLength;
-    p.MaxDeflection = wall.maxDeflection;
-    p.DeflTolerance = wall.tolerance;
-    p.FreeHeight = wall.freeHeight;
-    p.WidthActive = wall.widthActive;
-    p.WidthPY = wall.widthPY;
-    p.WaterDepthBackfill = wall.waterBackfill;
-    p.WaterDepthExcavation = wall.waterExcavation;
+    p.SetTitle(title);
+    p.SetNumIncrements(wall.increments);
+    p.Set(data::Item::IncrementLength, wall.incrementLength);
+    p.Set(data::Item::MaxDeflection, wall.maxDeflection);
+    p.Set(data::Item::DeflTolerance, wall.tolerance);
+    p.Set(data::Item::FreeHeight, wall.freeHeight);
+    p.Set(data::Item::WidthActive, wall.widthActive);
+    p.Set(data::Item::WidthPY, wall.widthPY);
+    p.Set(data::Item::WaterDepthBackfill, wall.waterBackfill);
+    p.Set(data::Item::WaterDepthExcavation, wall.waterExcavation);
 }
 
 void SetRow(TGridTable& table, int row, const Row& values) {
@@ -93,24 +93,24 @@ void SetMEICurve(TGridTable& curves, int row, int from, int to, const std::vecto
 
 std::string Describe(const TProgramData& p) {
     std::ostringstream out;
-    out << "Title " << p.Title << "\nUnits " << p.Units << "\nNumIncrements " << p.NumIncrements << "\n";
+    out << "Title " << p.Title() << "\nUnits " << p.Units() << "\nNumIncrements " << p.NumIncrements() << "\n";
     const std::pair<const char*, long double> reals[] = {
-        {"IncrementLength", p.IncrementLength}, {"MaxDeflection", p.MaxDeflection},
-        {"DeflTolerance", p.DeflTolerance},     {"FreeHeight", p.FreeHeight},
-        {"WidthActive", p.WidthActive},         {"WidthPY", p.WidthPY},
-        {"WaterDepthBackfill", p.WaterDepthBackfill}, {"WaterDepthExcavation", p.WaterDepthExcavation},
-        {"ActiveFactor", p.ActiveFactor},       {"BackfillSlope", p.BackfillSlope},
-        {"UniformSurcharge", p.UniformSurcharge}, {"Legacy.distance", p.Legacy.distance},
-        {"Legacy.pointLoad", p.Legacy.pointLoad}, {"Legacy.lineLoad", p.Legacy.lineLoad},
-        {"Legacy.stripLoad", p.Legacy.stripLoad}, {"Legacy.stripWidth", p.Legacy.stripWidth}};
+        {"IncrementLength", p.IncrementLength()}, {"MaxDeflection", p.MaxDeflection()},
+        {"DeflTolerance", p.DeflTolerance()},     {"FreeHeight", p.FreeHeight()},
+        {"WidthActive", p.WidthActive()},         {"WidthPY", p.WidthPY()},
+        {"WaterDepthBackfill", p.WaterDepthBackfill()}, {"WaterDepthExcavation", p.WaterDepthExcavation()},
+        {"ActiveFactor", p.ActiveFactor()},       {"BackfillSlope", p.BackfillSlope()},
+        {"UniformSurcharge", p.UniformSurcharge()}, {"Legacy.distance", p.Legacy().distance},
+        {"Legacy.pointLoad", p.Legacy().pointLoad}, {"Legacy.lineLoad", p.Legacy().lineLoad},
+        {"Legacy.stripLoad", p.Legacy().stripLoad}, {"Legacy.stripWidth", p.Legacy().stripWidth}};
     for (const auto& [name, value] : reals) out << name << " " << Seven(value) << "\n";
-    out << "WallCode " << p.WallCode << "\nEarthPressureMode " << p.EarthPressureMode << "\nNumStages "
-        << p.NumStages << "\n";
+    out << "WallCode " << p.WallCode() << "\nEarthPressureMode " << p.EarthPressureMode() << "\nNumStages "
+        << p.NumStages() << "\n";
     const std::pair<const char*, bool> switches[] = {
-        {"GenPY", p.GenPY},           {"GenPressure", p.GenPressure},   {"UseUserPressure", p.UseUserPressure},
-        {"UseRestraints", p.UseRestraints}, {"UseConcLoads", p.UseConcLoads}, {"UseSprings", p.UseSprings},
-        {"UseTiebacks", p.UseTiebacks}, {"UsePYMod", p.UsePYMod},       {"UseUserPY", p.UseUserPY},
-        {"UseMEI", p.UseMEI},         {"UseSurcharge", p.UseSurcharge}, {"LongTerm", p.LongTerm}};
+        {"GenPY", p.GenPY()},           {"GenPressure", p.GenPressure()},   {"UseUserPressure", p.UseUserPressure()},
+        {"UseRestraints", p.UseRestraints()}, {"UseConcLoads", p.UseConcLoads()}, {"UseSprings", p.UseSprings()},
+        {"UseTiebacks", p.UseTiebacks()}, {"UsePYMod", p.UsePYMod()},       {"UseUserPY", p.UseUserPY()},
+        {"UseMEI", p.UseMEI()},         {"UseSurcharge", p.UseSurcharge()}, {"LongTerm", p.LongTerm()}};
     for (const auto& [name, on] : switches) out << name << " " << (on ? "on" : "off") << "\n";
     for (std::string_view name : {tbl::kRestraints, tbl::kStiffness, tbl::kConcentratedLoads, tbl::kSprings,
                                   tbl::kTiebacks, tbl::kPYModifiers, tbl::kDistLoad, tbl::kLongDist, tbl::kSurcharges,

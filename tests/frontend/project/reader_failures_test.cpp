@@ -20,10 +20,10 @@ TEST_F(ReaderFailureTest, AFileCutAfterTheWallRecordKeepsWhatWasRead) {
     OpenText(kHead);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "This file either invalid or incomplete.");
-    EXPECT_EQ(project->Title, "Cut wall");
-    EXPECT_EQ(project->NumIncrements, 60);
-    EXPECT_EQ(project->FreeHeight, 180);
-    EXPECT_EQ(project->DeflTolerance, 0.0001L);
+    EXPECT_EQ(project->Title(), "Cut wall");
+    EXPECT_EQ(project->NumIncrements(), 60);
+    EXPECT_EQ(project->FreeHeight(), 180);
+    EXPECT_EQ(project->DeflTolerance(), 0.0001L);
     // Tables sized by the control record hold their defaults.
     EXPECT_EQ(Table(tbl::kStiffness).RowCount(), 2);
     EXPECT_EQ(Table(tbl::kStiffness).Cell(3, 1).GetFloat(), 0);
@@ -127,8 +127,8 @@ TEST_F(ReaderFailureTest, AMissingFileGivesTheSystemsMessageAndANewProject) {
     Open(dir.path() / "none.tv5d");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("No such file or directory"), std::string::npos);
-    EXPECT_EQ(project->Title, "New Wall");
-    EXPECT_EQ(project->FileName, dir.path() / "none.tv5d");
+    EXPECT_EQ(project->Title(), "New Wall");
+    EXPECT_EQ(project->FileName(), dir.path() / "none.tv5d");
     EXPECT_EQ(Table(tbl::kStiffness).RowCount(), 1);
 }
 

@@ -18,14 +18,14 @@ protected:
         TProgramData& p = *project;
         p.SetUnitSystem(GetParam());
         test::SetWall(p, "Round trip: every table", {80, 4.5L, 5, 0.000025L, 144, 12, 10.5L, 60, 150});
-        p.ActiveFactor = 0.9L;
-        p.BackfillSlope = 10;
-        p.UniformSurcharge = 1.25L;
-        p.WallCode = 2;
-        p.Legacy = {24, 1000, 50, 2, 36};
-        p.UseRestraints = p.UseConcLoads = p.UseSprings = p.UseTiebacks = p.UsePYMod = true;
-        p.UseUserPressure = p.UseSurcharge = p.UseUserPY = p.UseMEI = p.LongTerm = true;
-        p.EarthPressureMode = 1;
+        p.Set(data::Item::ActiveFactor, 0.9L);
+        p.Set(data::Item::BackfillSlope, 10);
+        p.Set(data::Item::UniformSurcharge, 1.25L);
+        p.SetWallCode(2);
+        p.SetLegacy({24, 1000, 50, 2, 36});
+        for (int option = 0; option < data::kOptionCount; ++option) p.Set(static_cast<data::Option>(option), true);
+        p.SetLongTerm(true);
+        p.SetEarthPressureMode(1);
         test::SetRows(Table(tbl::kRestraints), {{1, 0, 0.25L, 0}, {2, 80, 0, 0.001L}});
         test::SetRows(Table(tbl::kStiffness), {{0, 40, 2, 5.34e9L}, {40, 60, 1, 4e9}, {60, 80, 1, 3.5e9L}});
         test::SetRows(Table(tbl::kConcentratedLoads), {{1, 0, 0, 1500, -200, 300}, {2, 10, 12, 250, 0, 0}});
@@ -62,11 +62,11 @@ protected:
 
 TEST_P(RoundTripTest, EveryTableAndOptionComesBack) {
     Fill();
-    project->FileName = dir.path() / "wall.tv5d";
+    project->SetFileName(dir.path() / "wall.tv5d");
     // The writer settles what it changes (the last stiffness row, derived codes).
     project->WriteInputFile();
     const std::string written = test::Describe(*project);
-    const std::string text = torven::test::ReadText(project->FileName);
+    const std::string text = torven::test::ReadText(project->FileName());
 
     Open(dir.path() / "wall.tv5d");
 
@@ -81,14 +81,13 @@ TEST_P(RoundTripTest, EveryTableAndOptionComesBack) {
 
 TEST_P(RoundTripTest, GeneratedTrapezoidalPressureSurvivesTheLongTermSet) {
     Fill();
-    project->UseUserPressure = false;
-    project->EarthPressureMode = 3;
-    project->FileName = dir.path() / "wall.tv5d";
+    project->SetEarthPressureMode(3);
+    project->SetFileName(dir.path() / "wall.tv5d");
     project->WriteInputFile();
     Open(dir.path() / "wall.tv5d");
-    EXPECT_EQ(project->EarthPressureMode, 3);
-    EXPECT_TRUE(project->GenPY && project->GenPressure && project->LongTerm);
-    EXPECT_FALSE(project->UseUserPressure);
+    EXPECT_EQ(project->EarthPressureMode(), 3);
+    EXPECT_TRUE(project->GenPY() && project->GenPressure() && project->LongTerm());
+    EXPECT_FALSE(project->UseUserPressure());
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitSystems, RoundTripTest, testing::Values(kEnglish, kSI, kOtherUnits),
@@ -136,9 +135,9 @@ TEST_F(ProjectTest, EveryCombinationOfCodesSurvivesOpenAndSave) {
         messages.clear();
         Open(dir.Write("coded.tv5d", text));
         ASSERT_TRUE(messages.empty()) << messages.front();
-        EXPECT_EQ(project->GenPY, c.kpy == 2);
-        EXPECT_EQ(project->GenPressure, c.kep >= 2);
-        EXPECT_EQ(project->EarthPressureMode, c.kep);
+        EXPECT_EQ(project->GenPY(), c.kpy == 2);
+        EXPECT_EQ(project->GenPressure(), c.kep >= 2);
+        EXPECT_EQ(project->EarthPressureMode(), c.kep);
         EXPECT_EQ(InputFileText(*project), text);
     }
 }
@@ -146,13 +145,13 @@ TEST_F(ProjectTest, EveryCombinationOfCodesSurvivesOpenAndSave) {
 TEST_F(ProjectTest, SwitchedOffOptionsReopenAtTheirMinimumRows) {
     torven::test::TempDir dir;
     test::SetRows(Table(tbl::kConcentratedLoads), {{1, 0, 0, 1500, 0, 0}, {1, 3, 3, 10, 0, 0}});
-    project->UseConcLoads = false;
-    project->FileName = dir.path() / "wall.tv5d";
+    project->Set(data::Option::ConcLoads, false);
+    project->SetFileName(dir.path() / "wall.tv5d");
     project->WriteInputFile();
-    Open(project->FileName);
+    Open(project->FileName());
     EXPECT_EQ(Table(tbl::kConcentratedLoads).RowCount(), 1);
     EXPECT_EQ(Table(tbl::kConcentratedLoads).Cell(3, 0).GetFloat(), 0);
-    EXPECT_FALSE(project->UseConcLoads);
+    EXPECT_FALSE(project->UseConcLoads());
 }
 
 TEST_F(ProjectTest, UserCurvesWithoutCurveSetsReopenSwitchedOff) {
@@ -161,7 +160,7 @@ TEST_F(ProjectTest, UserCurvesWithoutCurveSetsReopenSwitchedOff) {
                                 "Wall\n1 0\t1\t0\t0\t1 0 1 0 0\n10 6\t10\t1E-5\t60\t12\n0\t10\t1\t1E8\n0\n0\n0\n");
     Open(file);
     ASSERT_TRUE(messages.empty()) << messages.front();
-    EXPECT_FALSE(project->UseUserPY);
+    EXPECT_FALSE(project->UseUserPY());
     // Saving again must not invent curve sets the file never had.
     project->WriteInputFile();
     const std::string written = torven::test::ReadText(file);
@@ -170,14 +169,13 @@ TEST_F(ProjectTest, UserCurvesWithoutCurveSetsReopenSwitchedOff) {
 
 TEST_F(ProjectTest, WithoutASoilRecordTheWidthComesFromTheWallRecord) {
     torven::test::TempDir dir;
-    project->GenPY = false;
-    project->UseUserPressure = true;
-    project->EarthPressureMode = 1;
-    project->WidthActive = 12;
-    project->FileName = dir.path() / "wall.tv5d";
+    project->Set(data::Option::GenPY, false);
+    project->SetEarthPressureMode(1);
+    project->Set(data::Item::WidthActive, 12);
+    project->SetFileName(dir.path() / "wall.tv5d");
     project->WriteInputFile();
-    Open(project->FileName);
-    EXPECT_EQ(project->WidthActive, 12);
+    Open(project->FileName());
+    EXPECT_EQ(project->WidthActive(), 12);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(SafeRead, WhatIsNoProjectFileIsRefusedWithoutWaiting) {
 }
 
 TEST_F(ProjectTest, AFailedSaveReportsTheReasonAndKeepsTheProjectModified) {
-    project->FileName = "/nonexistent/dir/wall.tv5d";
+    project->SetFileName("/nonexistent/dir/wall.tv5d");
     project->SetModified(true);
     try {
         project->WriteInputFile();

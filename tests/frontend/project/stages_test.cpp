@@ -25,9 +25,9 @@ protected:
         };
         callbacks.showStatus = [this](const std::string& text) { statuses.push_back(text); };
         project = TProgramData::CreateNew(tables, callbacks);
-        project->FileName = File("wall.tv5d");
-        project->Title = "Staged wall";
-        project->NumIncrements = 60;
+        project->SetFileName(File("wall.tv5d"));
+        project->SetTitle("Staged wall");
+        project->SetNumIncrements(60);
         test::SetRows(Table(tbl::kStiffness), {{0, 60, 1, 5e9}});
     }
 
@@ -45,8 +45,8 @@ protected:
 TEST_F(StageTest, ThreeStagesFromOneStartAsCopies) {
     ChangeStageCount(*project, 3);
 
-    EXPECT_EQ(project->NumStages, 3);
-    EXPECT_EQ(project->CurrentStage, 1);
+    EXPECT_EQ(project->NumStages(), 3);
+    EXPECT_EQ(project->CurrentStage(), 1);
     EXPECT_TRUE(project->IsModified());
     EXPECT_EQ(statuses.front(), "Construction Stage Number: 1");
     const std::vector<std::string> first = SplitLines(ReadText(Stage(1)));
@@ -73,13 +73,13 @@ TEST_F(StageTest, SwitchingKeepsEachStagesEditsAndTheModifiedState) {
     EXPECT_TRUE(project->IsModified());
     SwitchStage(*project, 2);
     EXPECT_EQ(StiffnessShown(), 4e9L);
-    EXPECT_EQ(project->CurrentStage, 2);
+    EXPECT_EQ(project->CurrentStage(), 2);
     EXPECT_EQ(statuses.back(), "Construction Stage Number: 2");
 
     project->SetModified(false);
     SwitchStage(*project, 1);
     EXPECT_FALSE(project->IsModified());
-    EXPECT_EQ(project->Title, "Staged wall");
+    EXPECT_EQ(project->Title(), "Staged wall");
 }
 
 TEST_F(StageTest, CopyPreviousStageAsksFirst) {
@@ -96,7 +96,7 @@ TEST_F(StageTest, CopyPreviousStageAsksFirst) {
     CopyPreviousStage(*project);
     EXPECT_EQ(questions, std::vector<std::string>(2, "Do you want to copy all information from Stage 2 to Stage 3"));
     EXPECT_EQ(StiffnessShown(), 4e9L);
-    EXPECT_EQ(project->CurrentStage, 3);
+    EXPECT_EQ(project->CurrentStage(), 3);
     const std::string third = ReadText(Stage(3));
     EXPECT_NE(third.find("0\t60\t1\t4E9"), std::string::npos);
     EXPECT_TRUE(third.starts_with(" Stage No : 3"));
@@ -120,8 +120,8 @@ TEST_F(StageTest, AStagedFileIsTheStageFilesInOrderAndOpensIntoThemAgain) {
     project = OpenProject(tables, File("wall.tv5d"), 1, callbacks).project;
 
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(project->NumStages, 3);
-    EXPECT_EQ(project->CurrentStage, 1);
+    EXPECT_EQ(project->NumStages(), 3);
+    EXPECT_EQ(project->CurrentStage(), 1);
     EXPECT_EQ(StiffnessShown(), 5e9L);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(ReadText(Stage(n)), before[n - 1]) << n;
     SwitchStage(*project, 3);
@@ -131,7 +131,7 @@ TEST_F(StageTest, AStagedFileIsTheStageFilesInOrderAndOpensIntoThemAgain) {
 TEST_F(StageTest, TheProjectTitleStaysWhileLaterStagesAreShown) {
     ChangeStageCount(*project, 3);
     SwitchStage(*project, 2);
-    EXPECT_EQ(project->Title, "Staged wall");
+    EXPECT_EQ(project->Title(), "Staged wall");
     ChangeStageCount(*project, 1);
     SaveProject(*project);
     EXPECT_EQ(SplitLines(ReadText(File("wall.tv5d"))).front(), "Staged wall");
@@ -147,9 +147,9 @@ TEST_F(StageTest, StagesFromAnOlderSingleFileReadBackInTheCurrentLayout) {
     ChangeStageCount(*project, 3);
     SwitchStage(*project, 2);
     SwitchStage(*project, 1);
-    EXPECT_EQ(project->NumIncrements, 60);
+    EXPECT_EQ(project->NumIncrements(), 60);
     EXPECT_EQ(StiffnessShown(), 5e9L);
-    EXPECT_EQ(project->Title, "Old wall");
+    EXPECT_EQ(project->Title(), "Old wall");
 }
 
 TEST_F(StageTest, StageFilesLeftByAnotherProjectAreNotTakenOver) {
@@ -181,7 +181,7 @@ TEST_F(StageTest, SaveAsNeverReplacesAnotherProjectsStageFiles) {
         }
         EXPECT_EQ(ReadText(foreign), "other project");
         EXPECT_FALSE(fs::exists(File("other.tv5d")));
-        EXPECT_EQ(project->FileName, File("wall.tv5d"));
+        EXPECT_EQ(project->FileName(), File("wall.tv5d"));
         EXPECT_TRUE(fs::exists(Stage(1)) && fs::exists(Stage(2)));
         fs::remove(foreign);
     }
@@ -217,7 +217,7 @@ TEST_F(StageTest, AFileHoldingFewerStagesThanItAnnouncesSaysSo) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], "The data file announces " + std::to_string(c.announced) + " stages but holds " +
                                    std::to_string(c.held) + ".");
-        EXPECT_EQ(project->NumStages, c.held);
+        EXPECT_EQ(project->NumStages(), c.held);
         EXPECT_EQ(fs::exists(Stage(1, "short.tv5d")), c.held > 1);
         EXPECT_FALSE(fs::exists(Stage(c.held + 1, "short.tv5d")));
     }
@@ -232,8 +232,8 @@ TEST_F(StageTest, SaveAsMovesTheStageFilesAndLeavesTheOldDataFile) {
 
     SaveProjectAs(*project, File("other.tv5d"));
 
-    EXPECT_EQ(project->FileName, File("other.tv5d"));
-    EXPECT_EQ(project->PreviousFileName, File("wall.tv5d"));
+    EXPECT_EQ(project->FileName(), File("other.tv5d"));
+    EXPECT_EQ(project->PreviousFileName(), File("wall.tv5d"));
     EXPECT_EQ(ReadText(File("wall.tv5d")), old);
     EXPECT_FALSE(fs::exists(Stage(1)) || fs::exists(Stage(2)));
     EXPECT_EQ(ReadText(File("other.tv5d")), ReadText(Stage(1, "other.tv5d")) + ReadText(Stage(2, "other.tv5d")));
@@ -256,13 +256,13 @@ TEST_F(StageTest, FewerStagesDeleteTheStageFilesBeyondThem) {
     ChangeStageCount(*project, 5);
     SwitchStage(*project, 4);
     ChangeStageCount(*project, 2);
-    EXPECT_EQ(project->CurrentStage, 1);
+    EXPECT_EQ(project->CurrentStage(), 1);
     EXPECT_TRUE(fs::exists(Stage(1)) && fs::exists(Stage(2)));
     for (int n : {3, 4, 5}) EXPECT_FALSE(fs::exists(Stage(n))) << n;
     EXPECT_EQ(SplitLines(ReadText(Stage(2)))[1], "1 0\t1\t0\t2\t2 0 2 0 0");
 
     ChangeStageCount(*project, 1);
-    EXPECT_EQ(project->NumStages, 1);
+    EXPECT_EQ(project->NumStages(), 1);
     EXPECT_FALSE(fs::exists(Stage(1)) || fs::exists(Stage(2)));
     EXPECT_EQ(statuses.back(), "");
 }
@@ -272,7 +272,7 @@ TEST_F(StageTest, MoreStagesKeepTheShownStagesUnsavedEdits) {
     SwitchStage(*project, 2);
     SetStiffness(2e9);
     ChangeStageCount(*project, 3);
-    EXPECT_EQ(project->CurrentStage, 2);
+    EXPECT_EQ(project->CurrentStage(), 2);
     EXPECT_EQ(StiffnessShown(), 2e9L);
     // The new third stage starts as a copy of the second.
     SwitchStage(*project, 3);
@@ -309,9 +309,9 @@ TEST_F(StageTest, OlderStageFilesAreConvertedWhenTheProjectOpens) {
     project = OpenProject(tables, old, 3, callbacks).project;
 
     EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_EQ(project->NumStages, 2);
-    EXPECT_EQ(project->CurrentStage, 1);
-    EXPECT_TRUE(project->HasMEICount && project->HasTiebackCount);
+    EXPECT_EQ(project->NumStages(), 2);
+    EXPECT_EQ(project->CurrentStage(), 1);
+    EXPECT_TRUE(project->HasMEICount() && project->HasTiebackCount());
     EXPECT_EQ(StiffnessShown(), 5e9L);
     const std::vector<std::string> second = SplitLines(ReadText(Stage(2, "old.tvd")));
     EXPECT_EQ(second[0], " Stage No : 2");

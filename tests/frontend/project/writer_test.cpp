@@ -10,11 +10,13 @@
 #include "frontend/project/InputFileWriter.h"
 #include "frontend/project/ProjectTables.h"
 #include "frontend/project/TextFile.h"
+#include "frontend/run/temp_dir.h"
 #include "project_fixture.h"
 
 namespace torven::data {
 namespace {
 
+using tables::TGridTable;
 using test::ProjectTest;
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -28,8 +30,8 @@ TEST_F(ProjectTest, ANewProjectWritesGeneratedPressureAndCurvesWithAnEmptySurcha
     EXPECT_EQ(text, Lines({"New Wall", "1 0\t1\t0\t2\t2 0 1 0 0", "0 0\t100\t0.00001\t0\t0", "0\t1\t1\t0", "0", "0",
                            "0\t0\t0\t0\t0\t1\t1\t0", "0\t0\t0\t0\t0\t0", "0", "1", "1 0 ",
                            "0 0 0.0  0 0 0 ", "0 0 0.0  0 0 0 ", "0"}));
-    EXPECT_EQ(project->KEP, 2);
-    EXPECT_EQ(project->KPY, 2);
+    EXPECT_EQ(project->KEP(), 2);
+    EXPECT_EQ(project->KPY(), 2);
 }
 
 // Every record of the layout with every option on, English units, and the
@@ -39,9 +41,9 @@ protected:
     FullProjectTest() {
         TProgramData& p = *project;
         test::SetWall(p, "Anchored wall", {60, 6, 6, 0.0001L, 180, 12, 12, 60, 120});
-        p.UseRestraints = p.UseConcLoads = p.UseSprings = p.UseTiebacks = p.UsePYMod = true;
-        p.UseUserPressure = p.UseSurcharge = p.UseUserPY = p.UseMEI = p.LongTerm = true;
-        p.EarthPressureMode = 1;
+        for (int option = 0; option < data::kOptionCount; ++option) p.Set(static_cast<data::Option>(option), true);
+        p.SetLongTerm(true);
+        p.SetEarthPressureMode(1);
         test::SetRows(Table(tbl::kRestraints), {{1, 0, 0.000001L, 0}});
         test::SetRows(Table(tbl::kStiffness), {{0, 30, 2, 123456789}, {30, 60, 2, 5e9}});
         test::SetRows(Table(tbl::kConcentratedLoads), {{1, 0, 0, 1000, 0, 500}});
@@ -88,29 +90,49 @@ TEST_F(FullProjectTest, EveryRecordWithItsSeparatorsConversionsAndNumberFormat) 
     append({"0"});
 
     EXPECT_EQ(InputFileText(*project), Lines(expected));
-    EXPECT_EQ(project->LongTermCode, 9);
-    // The last stiffness row is now constant in the table too.
-    EXPECT_EQ(Table(tbl::kStiffness).Cell(tbl::kStiffnessChoiceColumn, 1).GetInt(), 1);
+    EXPECT_EQ(project->LongTermCode(), 9);
 }
 
-TEST_F(FullProjectTest, SwitchedOffOptionsDropTheirRowsAndCounts) {
+// Switching an option off keeps its rows until the next save, which writes
+// the option's records empty and drops the rows, so that the saved project
+// holds what its file holds (as reopening it would give).
+TEST_F(FullProjectTest, ASaveWritesSwitchedOffListsEmptyAndThenDropsTheirRows) {
     TProgramData& p = *project;
-    p.UseRestraints = p.UseConcLoads = p.UseSprings = p.UseTiebacks = p.UsePYMod = false;
-    p.UseSurcharge = p.UseUserPY = p.UseMEI = p.LongTerm = false;
-    const std::vector<std::string> lines = SplitLines(InputFileText(p));
+    for (int option = 0; option < kOptionCount; ++option) {
+        if (static_cast<Option>(option) != Option::GenPY) p.Set(static_cast<Option>(option), false);
+    }
+    p.SetLongTerm(false);
+    const std::vector<std::string_view> switchedOff = {tbl::kRestraints,  tbl::kConcentratedLoads, tbl::kSprings,
+                                                       tbl::kTiebacks,    tbl::kPYModifiers,        tbl::kSurcharges,
+                                                       tbl::kPYCurves};
+    std::vector<int> rowsBefore;
+    for (std::string_view name : switchedOff) rowsBefore.push_back(Table(name).RowCount());
+    TGridTable& stiffness = Table(tbl::kStiffness);
+
+    const std::string text = InputFileText(p);
+    const std::vector<std::string> lines = SplitLines(text);
     EXPECT_EQ(lines[1], "1 0\t2\t0\t1\t2 0 1 0 0");
+    EXPECT_EQ(lines[4], "30\t60\t1\t5E9");  // the last stiffness row is written constant
     // Stiffness, then the empty load and spring records, then the pressure table.
     EXPECT_EQ(lines[5], "0");
     EXPECT_EQ(lines[6], "0");
     EXPECT_EQ(lines[7], "2");
     EXPECT_EQ(lines[12], "0");  // no surcharge rows
     EXPECT_EQ(lines.back(), "0");
-    for (std::string_view name : {tbl::kRestraints, tbl::kConcentratedLoads, tbl::kSprings, tbl::kTiebacks,
-                                  tbl::kPYModifiers, tbl::kSurcharges, tbl::kPYCurves}) {
-        EXPECT_EQ(Table(name).RowCount(), 0) << name;
+    // Writing the text leaves the project as it is.
+    for (std::size_t i = 0; i < switchedOff.size(); ++i) {
+        EXPECT_EQ(Table(switchedOff[i]).RowCount(), rowsBefore[i]) << switchedOff[i];
     }
-    EXPECT_EQ(p.NMEI, 0);
-    EXPECT_EQ(p.NTieback, 0);
+    EXPECT_EQ(stiffness.Cell(tbl::kStiffnessChoiceColumn, 1).GetInt(), 2);
+    EXPECT_EQ(InputFileText(p), text);
+
+    torven::test::TempDir dir;
+    p.SetFileName(dir.path() / "wall.tv5d");
+    p.WriteInputFile();
+    EXPECT_EQ(torven::test::ReadText(dir.path() / "wall.tv5d"), text);
+    for (std::string_view name : switchedOff) EXPECT_EQ(Table(name).RowCount(), 0) << name;
+    EXPECT_EQ(stiffness.Cell(tbl::kStiffnessChoiceColumn, 1).GetInt(), 1);
+    EXPECT_EQ(InputFileText(p), text);
 }
 
 TEST_F(FullProjectTest, CodesFollowTheSwitches) {
@@ -130,26 +152,24 @@ TEST_F(FullProjectTest, CodesFollowTheSwitches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "KEP " << c.kep << " KPY " << c.kpy);
         TProgramData& p = *project;
-        p.LongTerm = false;
-        p.UseUserPressure = c.userPressure;
-        p.GenPY = c.genPY;
-        p.GenPressure = c.genPressure;
-        p.UseUserPY = c.userPY;
-        p.EarthPressureMode = c.mode;
+        p.SetLongTerm(false);
+        // Generated pressure comes only from a file: its codes set it.
+        p.ApplyControlCodes(c.genPressure ? 2 : 0, c.genPY ? 2 : (c.userPY ? 1 : 0), false);
+        p.Set(data::Option::UserPY, c.userPY);
+        p.SetEarthPressureMode(c.userPressure ? 1 : c.mode);
         test::SetPYCurve(Table(tbl::kPYCurves), 0, 32, 1, 1, {{-1, 5}, {1, -5}});
         const std::string text = InputFileText(p);
-        EXPECT_EQ(p.KEP, c.kep);
-        EXPECT_EQ(p.KPY, c.kpy);
+        EXPECT_EQ(p.KEP(), c.kep);
+        EXPECT_EQ(p.KPY(), c.kpy);
         EXPECT_EQ(text.find("180\t12\t12\t60\t120\t1\t1\t0") != std::string::npos, c.soilRecord);
-        if (c.userPressure) {
-            EXPECT_FALSE(p.GenPressure);
-        }
+        // A save drops generated pressure that the user's pressure overrides.
+        p.PrepareForSave();
+        EXPECT_EQ(p.GenPressure(), c.genPressure && !c.userPressure);
     }
 }
 
 TEST_F(FullProjectTest, ALongTermSetCarriesGeneratedTriangularPressure) {
-    project->UseUserPressure = false;
-    project->EarthPressureMode = 3;
+    project->SetEarthPressureMode(3);
     const std::vector<std::string> lines = SplitLines(InputFileText(*project));
     EXPECT_EQ(lines[1], "1 1\t2\t2\t3\t2 1 1 1 1");
     const auto longSet = std::find(lines.begin(), lines.end(), "9");
@@ -159,8 +179,8 @@ TEST_F(FullProjectTest, ALongTermSetCarriesGeneratedTriangularPressure) {
 
 TEST_F(ProjectTest, SIValuesAreWrittenAsShownButTiebackAreasInSquareMetres) {
     project->SetUnitSystem(kSI);
-    project->UseTiebacks = true;
-    project->UsePYMod = true;
+    project->Set(data::Option::Tiebacks, true);
+    project->Set(data::Option::PYMod, true);
     test::SetRows(Table(tbl::kTiebacks), {{1.5L, 1500, 200000000, 6, 15, 2.4L, 90}});
     test::SetRows(Table(tbl::kPYModifiers), {{0, 1, 1}, {3.5L, 0.5L, 1}});
     test::SetSoilLayer(Table(tbl::kSoil), 0, 5, 4.5L, {18.5L, 15, 25, 0.01L, 20000, 0}, {19, 20, 25, 0.01L, 20000, 0});

@@ -23,7 +23,7 @@ constexpr int kSilt = 5;
 class RunChecksTest : public data::test::ProjectTest {
 protected:
     RunChecksTest() {
-        project->NumIncrements = 40;
+        project->SetNumIncrements(40);
         SetRows(Table(data::tbl::kStiffness), {{0, 40, 1, 1e6}});
         SetSoilLayer(Table(data::tbl::kSoil), 0, kSoftClay, 240, {110, 500, 0.02}, {110, 500, 0.02});
     }
@@ -54,32 +54,32 @@ TEST_F(RunChecksTest, NamesTheFirstRowThatCannotRun) {
          "Please check on Wall Properties Windows and Wall Stiffness Table"},
         {"sand flatter than the backfill",
          [this] {
-             project->BackfillSlope = 35;
+             project->Set(data::Item::BackfillSlope, 35);
              Layer(kSand, 32);
          },
          "Slope of the Backfill: 35 deg.\nis greater than friction angle, 32 deg.,\nin layer 2\n"
          "Please check on Wall Configuration and Soil Layers Windows"},
         {"silt flatter than the backfill",
          [this] {
-             project->BackfillSlope = 35;
+             project->Set(data::Item::BackfillSlope, 35);
              Layer(kSilt, 30);
          },
          "Slope of the Backfill: 35\nis greater than friction angle, 30,\nin layer 2\nPlease check Soil Layers"},
         {"sand steeper than the backfill",
          [this] {
-             project->BackfillSlope = 35;
+             project->Set(data::Item::BackfillSlope, 35);
              Layer(kSand, 38);
          },
          std::nullopt},
         // A clay's second parameter is its cohesion, not a friction angle.
-        {"clay under a steep backfill", [this] { project->BackfillSlope = 60; }, std::nullopt},
+        {"clay under a steep backfill", [this] { project->Set(data::Item::BackfillSlope, 60); }, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.setup();
         EXPECT_EQ(CheckRunData(*project), c.message);
         // Back to the sound data for the next case.
-        project->BackfillSlope = 0;
+        project->Set(data::Item::BackfillSlope, 0);
         SetRows(Table(data::tbl::kStiffness), {{0, 40, 1, 1e6}});
         Table(data::tbl::kSoil).SetRowCount(1);
     }

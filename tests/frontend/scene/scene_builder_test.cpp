@@ -33,8 +33,8 @@ TEST_F(SceneTest, DimensionsFollowTheWallInFeetWithTheirFallbacks) {
     EXPECT_DOUBLE_EQ(d.minRange, 20);
 
     SetSoilLayer(Table(tbl::kSoil), 0, 4, 55, {}, {});
-    project->WidthActive = 0;
-    project->WidthPY = 0;
+    project->Set(data::Item::WidthActive, 0);
+    project->Set(data::Item::WidthPY, 0);
     d = MeasureScene(*project);
     EXPECT_DOUBLE_EQ(d.zmax, 55);  // the deepest layer reaches below the tip
     EXPECT_DOUBLE_EQ(d.W, 4);      // 0.1 L
@@ -51,15 +51,15 @@ TEST_F(SceneTest, SurchargeDistancesWidenTheSceneInEachUnitSystem) {
         {data::kSI, 40000, 8000, 0.9 * 44},     // millimetres
         {data::kOtherUnits, 40000, 8000, 0.9 * 44},  // L1 taken as thousandths
     };
-    project->UseSurcharge = true;
-    project->WidthActive = 0.24L;  // panels too narrow to set the extent
+    project->Set(data::Option::Surcharge, true);
+    project->Set(data::Item::WidthActive, 0.24L);  // panels too narrow to set the extent
     for (const Case& c : cases) {
-        project->Units = c.units;
+        project->SetUnitSystem(c.units);
         SetRows(Table(tbl::kSurcharges), {{3, 100, static_cast<double>(c.distance), static_cast<double>(c.width)},
                                           {1, 100, 10, 0}});
         EXPECT_NEAR(MeasureScene(*project).xmax, c.xmax, 1e-9) << c.units;
     }
-    project->UseSurcharge = false;
+    project->Set(data::Option::Surcharge, false);
     EXPECT_DOUBLE_EQ(MeasureScene(*project).xmax, 12.5 * MeasureScene(*project).W);
 }
 
@@ -109,17 +109,15 @@ TEST_F(SceneTest, SoilAndWaterFollowTheCodesTheProjectWouldDerive) {
         {false, false, true, false},  // external curves only: no layers in use
     };
     for (const Case& c : cases) {
-        project->GenPY = c.genPY;
-        project->GenPressure = c.genPressure;
-        project->UseUserPY = c.userPY;
+        // Generated pressure comes only from a file: its codes set it.
+        project->ApplyControlCodes(c.genPressure ? 2 : 0, c.genPY ? 2 : (c.userPY ? 1 : 0), false);
         EXPECT_EQ(Build().soil.size(), c.drawn ? 2u : 0u) << c.genPY << c.genPressure;
     }
-    EXPECT_EQ(project->KEP, 0);  // nothing written back
 }
 
 TEST_F(SceneTest, WaterLevelsLieAtTheirDepthsWithTheirMarkers) {
-    project->WaterDepthBackfill = 120;  // 10 ft
-    project->WaterDepthExcavation = 0;  // at the wall top
+    project->Set(data::Item::WaterDepthBackfill, 120);  // 10 ft
+    project->Set(data::Item::WaterDepthExcavation, 0);  // at the wall top
     ShowSettings show = Nothing();
     show.waterLevel = true;
     const Scene scene = Build(show);
@@ -169,8 +167,8 @@ TEST_F(SceneTest, StraightWallIsTwentyPanels) {
 }
 
 TEST_F(SceneTest, DeformedWallFollowsTheDeflectionsWithSharedCorners) {
-    project->NumIncrements = 2;
-    project->IncrementLength = 120;  // nodes at 0, 10 and 20 ft
+    project->SetNumIncrements(2);
+    project->Set(data::Item::IncrementLength, 120);  // nodes at 0, 10 and 20 ft
     ShowSettings show = Nothing();
     show.wall = true;
     show.deformedShape = true;
@@ -204,8 +202,11 @@ TEST_F(SceneTest, DeformedWallFollowsTheDeflectionsWithSharedCorners) {
 
 TEST_F(SceneTest, EveryShowSettingRemovesItsPart) {
     SetSoilLayer(Table(tbl::kSoil), 0, 1, 45, {}, {});
-    project->UseSprings = project->UseConcLoads = project->UseRestraints = true;
-    project->UseTiebacks = project->UseSurcharge = true;
+    project->Set(data::Option::Springs, true);
+    project->Set(data::Option::ConcLoads, true);
+    project->Set(data::Option::Restraints, true);
+    project->Set(data::Option::Tiebacks, true);
+    project->Set(data::Option::Surcharge, true);
     SetRows(Table(tbl::kSprings), {{1, 5, 5, 100, 0}});
     SetRows(Table(tbl::kConcentratedLoads), {{1, 0, 0, 0, 0, 50}});
     SetRows(Table(tbl::kRestraints), {{2, 10, 0, 0.01}});
@@ -241,13 +242,17 @@ TEST_F(SceneTest, EveryShowSettingRemovesItsPart) {
         EXPECT_EQ(count(all) - count(Build(show)), c.removed);
     }
     // Switched-off options draw nothing although their rows stay.
-    project->UseSprings = project->UseConcLoads = project->UseRestraints = false;
-    project->UseTiebacks = project->UseSurcharge = false;
+    project->Set(data::Option::Springs, false);
+    project->Set(data::Option::ConcLoads, false);
+    project->Set(data::Option::Restraints, false);
+    project->Set(data::Option::Tiebacks, false);
+    project->Set(data::Option::Surcharge, false);
     EXPECT_EQ(count(all) - count(Build()), 20u + 20u + 20u + 4u + 20u);
 }
 
 TEST_F(SceneTest, ConcentratedLoadsAndRestraintsCarryTheirSymbols) {
-    project->UseConcLoads = project->UseRestraints = true;
+    project->Set(data::Option::ConcLoads, true);
+    project->Set(data::Option::Restraints, true);
     SetRows(Table(tbl::kConcentratedLoads), {{1, 4, 4, -300, 200, 50}});
     SetRows(Table(tbl::kRestraints), {{1, 6, -0.5, 0}, {2, 7, 0, 0.01}, {1, 8, 0, 0}});
     ShowSettings show = Nothing();
@@ -278,7 +283,7 @@ TEST_F(SceneTest, ConcentratedLoadsAndRestraintsCarryTheirSymbols) {
 }
 
 TEST_F(SceneTest, AnInterpolatedRowReachesToTheNextRowsEndNode) {
-    project->UseSprings = true;
+    project->Set(data::Option::Springs, true);
     SetRows(Table(tbl::kSprings), {{2, 2, 3, 100, 0}, {1, 30, 6, 200, 0}, {1, 9, 8, 100, 0}});
     ShowSettings show = Nothing();
     show.lateralSprings = true;
@@ -296,7 +301,7 @@ TEST_F(SceneTest, AnInterpolatedRowReachesToTheNextRowsEndNode) {
 }
 
 TEST_F(SceneTest, TiebacksRunIntoTheRetainedSideAtTheirAngle) {
-    project->UseTiebacks = true;
+    project->Set(data::Option::Tiebacks, true);
     // Depth 8 ft, 4 in² of steel, 20 ft unbonded, 30 degrees, spacing 8 ft:
     // n = round(10 x 2 / 8) = 2 (2.5 rounds to even).
     SetRows(Table(tbl::kTiebacks), {{8, 4, 29000, 20, 30, 8, 0}, {9, 4, 29000, 20, 30, 40, 0}});
@@ -323,15 +328,15 @@ TEST_F(SceneTest, TiebacksRunIntoTheRetainedSideAtTheirAngle) {
     EXPECT_NEAR(g.solids[4].corners[0].y + b / 2, 8 * 1.5, 1e-12);
 
     // SI: mm² to m²; other units: the area as stored.
-    project->Units = data::kSI;
+    project->SetUnitSystem(data::kSI);
     SetRows(Table(tbl::kTiebacks), {{8, 2500, 29000, 20, 0, 8, 0}});
     EXPECT_NEAR(Model(Build(show)).solids[0].corners[2].y - Model(Build(show)).solids[0].corners[0].y, 0.05, 1e-12);
-    project->Units = data::kOtherUnits;
+    project->SetUnitSystem(data::kOtherUnits);
     EXPECT_NEAR(Model(Build(show)).solids[0].corners[2].y - Model(Build(show)).solids[0].corners[0].y, 50, 1e-9);
 }
 
 TEST_F(SceneTest, SurchargesStandOnTheGroundBehindTheWall) {
-    project->UseSurcharge = true;
+    project->Set(data::Option::Surcharge, true);
     // Distances and widths in inches: 5 ft, 4 ft wide.
     SetRows(Table(tbl::kSurcharges), {{1, 1000, 60, 0}, {2, 200, 60, 0}, {3, 50, 60, 48}, {3, 0, 60, 48}});
     ShowSettings show = Nothing();

@@ -18,7 +18,7 @@ ShowSettings Only(bool ShowSettings::*setting) {
 }
 
 TEST_F(SceneTest, ATiebackSpacingOfZeroDrawsOneAnchor) {
-    project->UseTiebacks = true;
+    project->Set(data::Option::Tiebacks, true);
     SetRows(Table(tbl::kTiebacks), {{8, 1, 29000, 20, 15, 0, 0}});
     const SceneGroup& g = Model(Build(Only(&ShowSettings::tiebacks)));
     ASSERT_EQ(g.solids.size(), 2u);  // the bar and its anchor block, on the centre line
@@ -29,7 +29,9 @@ TEST_F(SceneTest, ATiebackSpacingOfZeroDrawsOneAnchor) {
 }
 
 TEST_F(SceneTest, RangesStayWithinTheWallsNodes) {
-    project->UseSprings = project->UseConcLoads = project->UseRestraints = true;
+    project->Set(data::Option::Springs, true);
+    project->Set(data::Option::ConcLoads, true);
+    project->Set(data::Option::Restraints, true);
     struct Case {
         const char* name;
         std::vector<data::test::Row> springs;
@@ -76,7 +78,7 @@ TEST_F(SceneTest, DeflectionsAreDrawnInTheModelsUnit) {
         double topOffset;
     } cases[] = {{data::kEnglish, 0.5}, {data::kSI, 6}, {data::kOtherUnits, 6}};
     for (const Case& c : cases) {
-        project->Units = c.units;
+        project->SetUnitSystem(c.units);
         std::vector<long double> values(41, 0);
         values[0] = 6;  // inches in English projects, the length unit otherwise
         const Solid top = Model(Build(show, {values, 1})).solids[0];

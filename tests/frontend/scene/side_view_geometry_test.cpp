@@ -51,7 +51,7 @@ TEST_F(SideViewTest, LayersAreLabelledFromTheirSecondParameterRow) {
     SetSoilLayer(Table(tbl::kSoil), 0, 1, 10, {110, 500}, {18.850497L, 57.456316L});
     EXPECT_EQ(BuildSideView(*project).layers[0].parameters, "c= 57.456 lbs/ft^2; gamma= 18.85 lbs/ft^3");
 
-    project->GenPY = false;  // no layers in use, none drawn
+    project->Set(data::Option::GenPY, false);  // no layers in use, none drawn
     EXPECT_TRUE(BuildSideView(*project).layers.empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(SideViewTest, ExtentsKeepTheWallTopAndGroundInsideAndFollowTheWindowShape
 }
 
 TEST_F(SideViewTest, AFreeHeightOfZeroStillShowsTheWall) {
-    project->FreeHeight = 0;
+    project->Set(data::Item::FreeHeight, 0);
     const SideViewModel m = BuildSideView(*project);
     EXPECT_TRUE(m.hasWall);
     EXPECT_GT(m.thickness, 0);
@@ -86,7 +86,7 @@ TEST_F(SideViewTest, AFreeHeightOfZeroStillShowsTheWall) {
 }
 
 TEST_F(SideViewTest, AnEmptyWallKeepsTheInitialExtents) {
-    project->NumIncrements = 0;
+    project->SetNumIncrements(0);
     const SideViewModel m = BuildSideView(*project);
     EXPECT_FALSE(m.hasWall);
     const WorldRect e = SideViewExtents(m);
@@ -115,10 +115,10 @@ TEST_F(SideViewTest, RestraintsAndCurveLocationsFollowTheirOptions) {
     data::test::SetPYCurve(Table(tbl::kPYCurves), 0, 5, 1, 1, {{0, 0}, {1, 1}});
     EXPECT_TRUE(BuildSideView(*project).restraints.empty());
     EXPECT_TRUE(BuildSideView(*project).curveSets.empty());
-    project->UseRestraints = true;
+    project->Set(data::Option::Restraints, true);
     EXPECT_EQ(BuildSideView(*project).restraints, (std::vector<double>{48 + 120, 48 + 240}));
     EXPECT_EQ(BuildSideView(*project, 2).curveSets, std::vector<double>{48 + 60});
-    project->UseUserPY = true;
+    project->Set(data::Option::UserPY, true);
     EXPECT_EQ(BuildSideView(*project).curveSets, std::vector<double>{48 + 60});
 }
 

@@ -44,7 +44,7 @@ TEST_F(StudyPlanTest, NamesReachTheProjectInShownUnits) {
     const auto& height = catalog_.Find("wall.free_height");
     EXPECT_EQ(height.get(), 10);   // feet shown, inches kept
     height.set(16);
-    EXPECT_EQ(project_->FreeHeight, 192);
+    EXPECT_EQ(project_->FreeHeight(), 192);
     const auto& angle = catalog_.Find("soil[1].friction_angle");
     angle.set(35);
     const auto& layer = project_->Table(data::tbl::kSoil).Column(data::tbl::kSoilParametersColumn).GetTable(0);

@@ -49,13 +49,13 @@ protected:
         staged->UpButton()->click();
         QTest::mouseClick(staged->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         Settle();
-        EXPECT_EQ(form.Project().NumStages, 3);
+        EXPECT_EQ(form.Project().NumStages(), 3);
         QApplication::setActiveWindow(&form);
     }
 
     void SwitchTo(int stage) {
         GetParam().to(*this, form, stage);
-        EXPECT_EQ(form.Project().CurrentStage, stage) << GetParam().name;
+        EXPECT_EQ(form.Project().CurrentStage(), stage) << GetParam().name;
     }
 
     // Data > Wall Properties by Alt+D, P; the free height typed in feet
@@ -75,7 +75,7 @@ protected:
         const auto failure =
             data::ReadStageFile(*project, main.Path(QStringLiteral("wall.st%1").arg(stage)).toStdString());
         EXPECT_FALSE(failure) << data::ReadProblemText(*failure);
-        return project->FreeHeight;
+        return project->FreeHeight();
     }
 };
 
@@ -84,10 +84,10 @@ TEST_P(StageSwitchTest, EachStageKeepsItsOwnEdits) {
     SwitchTo(2);
     EditFreeHeight("12");
     SwitchTo(1);
-    EXPECT_EQ(form.Project().FreeHeight, 96);
+    EXPECT_EQ(form.Project().FreeHeight(), 96);
     EditFreeHeight({});
     SwitchTo(2);
-    EXPECT_EQ(form.Project().FreeHeight, 144);
+    EXPECT_EQ(form.Project().FreeHeight(), 144);
     SwitchTo(3);
     EXPECT_EQ(StoredFreeHeight(1), 96);
     EXPECT_EQ(StoredFreeHeight(2), 144);
@@ -110,9 +110,9 @@ TEST_P(StageSwitchTest, AnOpenDialogFollowsTheStage) {
     SwitchTo(3);
     EXPECT_EQ(StoredFreeHeight(1), 96);
     EXPECT_EQ(StoredFreeHeight(2), 180);
-    EXPECT_EQ(form.Project().FreeHeight, 180);
+    EXPECT_EQ(form.Project().FreeHeight(), 180);
     CloseActiveChild();
-    EXPECT_EQ(form.Project().FreeHeight, 180);
+    EXPECT_EQ(form.Project().FreeHeight(), 180);
 }
 
 // A soil layer's depth typed into the table window, the cell still open when
@@ -141,7 +141,7 @@ TEST_P(StageSwitchTest, AFailingEntryKeepsTheStage) {
     Retype(height, "8*");
     GetParam().to(*this, form, 2);
     EXPECT_FALSE(messages.isEmpty());
-    EXPECT_EQ(form.Project().CurrentStage, 1);
+    EXPECT_EQ(form.Project().CurrentStage(), 1);
     EXPECT_TRUE(form.Action("tbStage1")->isChecked());
     EXPECT_EQ(height.text(), "8*");
     Retype(height, "8");
@@ -153,33 +153,33 @@ TEST_P(StageSwitchTest, AFailingEntryKeepsTheStage) {
 // the menu and the dialog's box show the one stored switch.
 TEST_F(MainWindowTest, AnOptionSwitchedInTheMenuStaysSwitched) {
     main.Open(main.CopyExample("anchored-wall.tv5d", "wall.tv5d"));
-    ASSERT_FALSE(form.Project().UseConcLoads);
+    ASSERT_FALSE(form.Project().UseConcLoads());
     MenuKeys(Qt::Key_O, Qt::Key_C);
-    ASSERT_TRUE(form.Project().UseConcLoads);
+    ASSERT_TRUE(form.Project().UseConcLoads());
     MenuKeys(Qt::Key_D, Qt::Key_C);
     auto* dialog = OpenChild<TDlgConLoads>("DlgConLoads");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->OptionBox()->isChecked());
 
     MenuKeys(Qt::Key_O, Qt::Key_C);
-    EXPECT_FALSE(form.Project().UseConcLoads);
+    EXPECT_FALSE(form.Project().UseConcLoads());
     EXPECT_FALSE(dialog->OptionBox()->isChecked());
     EXPECT_FALSE(dialog->EditButton().isEnabled());
     QTest::keyClick(KeyTarget(), Qt::Key_O, Qt::AltModifier);
     EXPECT_FALSE(form.Action("OptionsConcLoads")->isChecked());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     GiveBackActivation();
-    EXPECT_FALSE(form.Project().UseConcLoads);
+    EXPECT_FALSE(form.Project().UseConcLoads());
 
     // The other way round: the dialog's box switches the option at once.
     QTest::mouseClick(dialog->OptionBox(), Qt::LeftButton);
-    EXPECT_TRUE(form.Project().UseConcLoads);
+    EXPECT_TRUE(form.Project().UseConcLoads());
     QTest::keyClick(KeyTarget(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(form.Action("OptionsConcLoads")->isChecked());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     GiveBackActivation();
     CloseActiveChild();
-    EXPECT_TRUE(form.Project().UseConcLoads);
+    EXPECT_TRUE(form.Project().UseConcLoads());
 }
 
 // The staged-construction dialog opened from the toolbar shows the stored
@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, TheOpenStagedDialogShowsTheStoredCount) {
     });
     form.Action("OptionsStaged")->trigger();
     Settle();
-    ASSERT_EQ(form.Project().NumStages, 3);
+    ASSERT_EQ(form.Project().NumStages(), 3);
     EXPECT_EQ(open->StageField()->text(), "3");
     EXPECT_TRUE(open->StagedBox()->isChecked());
 
@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, TwoDialogsOfOneValueAgree) {
     EXPECT_EQ(properties->Field("DeFH")->text(), "25");
     CloseActiveChild();
     CloseActiveChild();
-    EXPECT_EQ(form.Project().FreeHeight, 300);
+    EXPECT_EQ(form.Project().FreeHeight(), 300);
 }
 
 const Switcher kSwitchers[] = {

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(QDir(f.dir.path()).mkdir("project"));
         const QString file = f.CopyExample("anchored-wall.tv5d", "project/wall.tv5d");
         f.Open(file);
-        f.form->Project().Title = "Edited title";
+        f.form->Project().SetTitle("Edited title");
         f.form->SetModified(true);
         // A directory that went away cannot take the file.
         if (saveFails) QVERIFY(QDir(f.Path("project")).removeRecursively());
@@ -67,7 +67,7 @@ private slots:
         f.form->FileNewClick();
 
         QCOMPARE(f.prompts->questions, QStringList{"Do you want to save any changes?"});
-        QCOMPARE(f.form->Project().Title == "Edited title", !proceeds);
+        QCOMPARE(f.form->Project().Title() == "Edited title", !proceeds);
         QCOMPARE(f.form->IsModified(), !proceeds);
         if (answer == int(Answer::Yes) && !saveFails) QVERIFY(ReadAll(file).startsWith("Edited title"));
         if (saveFails) {
@@ -78,11 +78,11 @@ private slots:
 
     void CancelledSaveAsAfterYesKeepsTheProject() {
         MainFormFixture f;
-        f.form->Project().Title = "Unsaved";
+        f.form->Project().SetTitle("Unsaved");
         f.form->SetModified(true);
         f.prompts->answers = {Answer::Yes};   // then the Save As dialog is cancelled
         f.form->FileNewClick();
-        QCOMPARE(f.form->Project().Title, std::string("Unsaved"));
+        QCOMPARE(f.form->Project().Title(), std::string("Unsaved"));
         QCOMPARE(f.prompts->questions.last(), QStringLiteral("Save NewWall.tv5d As"));
         // Closing is refused the same way.
         f.prompts->answers = {Answer::Cancel};
@@ -222,11 +222,11 @@ private slots:
         QVERIFY(f.Visible("File1"));
         QVERIFY(!f.Visible("File2"));
         // Choosing the entry opens the file through the save question.
-        f.form->Project().Title = "changed";
+        f.form->Project().SetTitle("changed");
         f.form->SetModified(true);
         f.prompts->answers = {Answer::No};
         f.form->Action("File1")->trigger();
-        QVERIFY(f.form->Project().Title != "changed");
+        QVERIFY(f.form->Project().Title() != "changed");
     }
 
     void CommandLineOpensSilently() {
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(TORVEN_SOURCE_DIR "/examples/") + StagedExample(), f.Path("mywall.tv5d")));
         f.form->StartWith(f.Path("mywall"));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("TORVEN 2015.5.14 - Mywall.tv5d"));
-        QVERIFY(f.form->Project().NumStages > 1);
+        QVERIFY(f.form->Project().NumStages() > 1);
         QVERIFY(QFile::exists(f.Path("mywall.st2")));
         QVERIFY(f.Visible("StageMenu"));
         // No "has been read" box, and the recent list and its settings stay as they were.

@@ -139,7 +139,7 @@ private slots:
         f.OpenMenu("Data");
         QVERIFY(!f.Enabled("DataConcLoads"));
         f.form->Action("OptionsConcLoads")->trigger();
-        QVERIFY(f.form->Project().UseConcLoads);
+        QVERIFY(f.form->Project().UseConcLoads());
         QVERIFY(f.form->IsModified());
         f.OpenMenu("Options");
         QVERIFY(f.Checked("OptionsConcLoads"));
@@ -149,20 +149,20 @@ private slots:
 
     void EarthPressureModeZeroShowsAsUserPressure() {
         MainFormFixture f;
-        f.form->Project().EarthPressureMode = 0;
+        f.form->Project().SetEarthPressureMode(0);
         f.OpenMenu("EarthPressure");
-        QCOMPARE(f.form->Project().EarthPressureMode, 1);
-        QVERIFY(f.form->Project().UseUserPressure);
+        QCOMPARE(f.form->Project().EarthPressureMode(), 1);
+        QVERIFY(f.form->Project().UseUserPressure());
         QVERIFY(f.Checked("OptionsEPUser"));
         f.form->Action("OptionsEPTrapezoidal")->trigger();
-        QCOMPARE(f.form->Project().EarthPressureMode, 3);
-        QVERIFY(!f.form->Project().UseUserPressure);
+        QCOMPARE(f.form->Project().EarthPressureMode(), 3);
+        QVERIFY(!f.form->Project().UseUserPressure());
     }
 
     void UnitsAreRadioItems() {
         MainFormFixture f;
         f.form->Action("OptionsSI")->trigger();
-        QCOMPARE(f.form->Project().Units, 2);
+        QCOMPARE(f.form->Project().Units(), 2);
         f.OpenMenu("Units");
         QVERIFY(f.Checked("OptionsSI") && !f.Checked("OptionsEnglish"));
     }

@@ -31,8 +31,8 @@ void SaveAs(MainFormFixture& f, const QString& name) {
 // Ten increments of no length: past the window's checks, refused by the real
 // engine; the stand-in engine reads the title as its orders.
 void SaveWithTitle(MainFormFixture& f, const QString& title) {
-    f.form->Project().NumIncrements = 10;
-    f.form->Project().Title = title.toStdString();
+    f.form->Project().SetNumIncrements(10);
+    f.form->Project().SetTitle(title.toStdString());
     SaveAs(f, "wall.tv5d");
 }
 
@@ -143,8 +143,8 @@ private slots:
         QVERIFY2(shown.startsWith("The analysis of " + f.Path("wall.tv5d") + " ended abnormally (signal 6"),
                  qPrintable(shown));
         QVERIFY(f.form->isVisible());
-        QCOMPARE(QString::fromStdString(f.form->Project().Title), QStringLiteral("crash"));
-        QCOMPARE(QString::fromStdString(f.form->Project().FileName.string()), f.Path("wall.tv5d"));
+        QCOMPARE(QString::fromStdString(f.form->Project().Title()), QStringLiteral("crash"));
+        QCOMPARE(QString::fromStdString(f.form->Project().FileName().string()), f.Path("wall.tv5d"));
         QVERIFY(!f.form->IsModified());
         QCOMPARE(Contents(f.Path("wall.tv5d")), saved);
         // Nothing the engine half wrote is kept or passes for results.
@@ -156,7 +156,7 @@ private slots:
 
         // The next run starts the engine afresh.
         f.prompts->messages.clear();
-        f.form->Project().Title = "wall";
+        f.form->Project().SetTitle("wall");
         f.form->SetModified(true);
         f.form->CompRunClick();
         QCOMPARE(f.prompts->messages, QStringList{kCompleted});
@@ -239,8 +239,8 @@ private slots:
         // One run, told once; the project is the one that was run.
         QCOMPARE(f.prompts->messages, QStringList{kCompleted});
         QCOMPARE(f.prompts->questions, questions);
-        QCOMPARE(QString::fromStdString(f.form->Project().Title), QStringLiteral("wait"));
-        QCOMPARE(QString::fromStdString(f.form->Project().FileName.string()), f.Path("wall.tv5d"));
+        QCOMPARE(QString::fromStdString(f.form->Project().Title()), QStringLiteral("wait"));
+        QCOMPARE(QString::fromStdString(f.form->Project().FileName().string()), f.Path("wall.tv5d"));
         // Afterwards the commands are back and the cursor is the user's own.
         QVERIFY(f.form->isVisible());
         QVERIFY(f.Enabled("tbRun"));
@@ -292,12 +292,12 @@ private slots:
         const QString file = f.CopyExample("anchored-wall.tv5d", "wall.tv5d");
         f.Open(file);
         torven::tables::TGridTable& rows = f.form->Project().Table(torven::data::tbl::kStiffness);
-        rows.Cell(0, 0).SetInt(f.form->Project().NumIncrements + 5);
+        rows.Cell(0, 0).SetInt(f.form->Project().NumIncrements() + 5);
         const QDateTime written = QFileInfo(f.Path("wall.tv5o")).lastModified();
         f.form->CompRunClick();
         QCOMPARE(f.prompts->messages.size(), 1);
         QVERIFY2(f.prompts->messages.first().startsWith(QStringLiteral("Initial Node, %1 in row 1 of Wall Stiffness")
-                                                            .arg(f.form->Project().NumIncrements + 5)),
+                                                            .arg(f.form->Project().NumIncrements() + 5)),
                  qPrintable(f.prompts->messages.first()));
         QVERIFY(!QFile::exists(f.Path("wall.tv5o")) || QFileInfo(f.Path("wall.tv5o")).lastModified() == written);
     }

@@ -94,8 +94,8 @@ private slots:
         if (source.isEmpty()) {
             f.form->Action("FileNew")->trigger();
             // What a user enters first in Wall Properties.
-            f.form->Project().NumIncrements = 40;
-            f.form->Project().IncrementLength = 6;
+            f.form->Project().SetNumIncrements(40);
+            f.form->Project().Set(data::Item::IncrementLength, 6);
             f.form->SetModified(true);
         } else {
             // A staged file gets its stage files beside it: open a copy.

@@ -22,7 +22,7 @@ private slots:
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("TORVEN 2015.5.14 - NewWall.tv5d"));
-        QCOMPARE(f.form->Project().NumStages, 1);
+        QCOMPARE(f.form->Project().NumStages(), 1);
         for (const char* menu : {"File", "Data", "Options", "Stage", "Computation", "Graphics", "Window",
                                  "Show3DView", "Help"}) {
             QVERIFY2(f.form->MenuNamed(menu) != nullptr, menu);

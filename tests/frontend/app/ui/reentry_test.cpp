@@ -67,7 +67,7 @@ protected:
         reference = TProgramData::CreateFromFile(referenceTables,
                                                  std::string(TORVEN_SOURCE_DIR "/examples/") + example, 1);
         reference->SetUnitSystem(units);
-        reference->FileName = main.Path("reference.tv5d").toStdString();
+        reference->SetFileName(main.Path("reference.tv5d").toStdString());
         reference->WriteInputFile();
         form.show();
         QApplication::setActiveWindow(&form);
@@ -95,7 +95,7 @@ protected:
         }
     }
 
-    void SwitchTo(bool wanted, bool now, OptionSwitch which) {
+    void SwitchTo(bool wanted, bool now, data::Option which) {
         if (wanted != now) form.OptionsSwitchClick(which);
     }
 
@@ -161,24 +161,24 @@ protected:
 TEST_P(ReentryTest, TypedInAndSavedTheExampleComesBackByteForByte) {
     const TProgramData& want = *reference;
     // Options menu.
-    form.OptionsUnitsClick(want.Units);
-    if (form.Project().EarthPressureMode != want.EarthPressureMode) form.OptionsEarthPressureClick(want.EarthPressureMode);
+    form.OptionsUnitsClick(want.Units());
+    if (form.Project().EarthPressureMode() != want.EarthPressureMode()) form.OptionsEarthPressureClick(want.EarthPressureMode());
     const TProgramData& now = form.Project();
-    SwitchTo(want.GenPY, now.GenPY, OptionSwitch::GenPY);
-    SwitchTo(want.UseTiebacks, now.UseTiebacks, OptionSwitch::Tiebacks);
-    SwitchTo(want.UseRestraints, now.UseRestraints, OptionSwitch::Restraints);
-    SwitchTo(want.UseUserPY, now.UseUserPY, OptionSwitch::UserPY);
-    SwitchTo(want.UsePYMod, now.UsePYMod, OptionSwitch::PYMod);
-    SwitchTo(want.UseSurcharge, now.UseSurcharge, OptionSwitch::Surcharge);
-    SwitchTo(want.UseMEI, now.UseMEI, OptionSwitch::MEI);
-    if (want.LongTerm != now.LongTerm) form.OptionsLongTermClick();
+    SwitchTo(want.GenPY(), now.GenPY(), data::Option::GenPY);
+    SwitchTo(want.UseTiebacks(), now.UseTiebacks(), data::Option::Tiebacks);
+    SwitchTo(want.UseRestraints(), now.UseRestraints(), data::Option::Restraints);
+    SwitchTo(want.UseUserPY(), now.UseUserPY(), data::Option::UserPY);
+    SwitchTo(want.UsePYMod(), now.UsePYMod(), data::Option::PYMod);
+    SwitchTo(want.UseSurcharge(), now.UseSurcharge(), data::Option::Surcharge);
+    SwitchTo(want.UseMEI(), now.UseMEI(), data::Option::MEI);
+    if (want.LongTerm() != now.LongTerm()) form.OptionsLongTermClick();
 
     // Dialogs and the tables they open.
     form.DataTitleClick();
     auto& title = ChildDialog<TdlgTitle>("dlgTitle");
     title.TitleMemo().setFocus();
     title.TitleMemo().selectAll();
-    Type(QString::fromStdString(want.Title));
+    Type(QString::fromStdString(want.Title()));
     title.CloseWindow();
 
     form.DataWallPropClick();
@@ -205,8 +205,8 @@ TEST_P(ReentryTest, TypedInAndSavedTheExampleComesBackByteForByte) {
         dialog.CloseWindow();
         Settle();
     };
-    optionDialog(&TMainForm::DataSpringsClick, "DlgSpring", want.UseSprings, data::tbl::kSprings);
-    optionDialog(&TMainForm::DataConcLoadsClick, "DlgConLoads", want.UseConcLoads, data::tbl::kConcentratedLoads);
+    optionDialog(&TMainForm::DataSpringsClick, "DlgSpring", want.UseSprings(), data::tbl::kSprings);
+    optionDialog(&TMainForm::DataConcLoadsClick, "DlgConLoads", want.UseConcLoads(), data::tbl::kConcentratedLoads);
     optionDialog(&TMainForm::DataTiebackClick, "DlgTieback", true, data::tbl::kTiebacks);
     optionDialog(&TMainForm::DataSurchargeClick, "DlgSurcharge", true, data::tbl::kSurcharges);
 

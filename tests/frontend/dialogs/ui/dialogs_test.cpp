@@ -45,15 +45,15 @@ protected:
 };
 
 TEST_F(DialogsTest, FreeHeightInFeetInBothDialogsOfAnEnglishProject) {
-    project->FreeHeight = 240;
-    project->UniformSurcharge = 1;
+    project->Set(data::Item::FreeHeight, 240);
+    project->Set(data::Item::UniformSurcharge, 1);
     auto& properties = Open<TDlgProp>();
     TDataEdit& height = *properties.Field("DeFH");
     EXPECT_EQ(height.text(), "20");
     EXPECT_EQ(height.EditLabel()->text(), "Free Height of Wall (ft)");
     Retype(height, "25");
     ASSERT_TRUE(properties.close());
-    EXPECT_EQ(project->FreeHeight, 300);
+    EXPECT_EQ(project->FreeHeight(), 300);
 
     auto& configuration = Open<TdlgCSD>();
     EXPECT_EQ(configuration.Field("deHL")->text(), "25");
@@ -65,14 +65,14 @@ TEST_F(DialogsTest, FreeHeightInFeetInBothDialogsOfAnEnglishProject) {
 }
 
 TEST_F(DialogsTest, ADialogNeverShownStoresNothing) {
-    project->NumIncrements = 60;
-    project->ActiveFactor = 0.9L;
+    project->SetNumIncrements(60);
+    project->Set(data::Item::ActiveFactor, 0.9L);
     TDlgProp properties(Context());
     TdlgCSD configuration(Context());
     EXPECT_TRUE(properties.CommitEdits());
     EXPECT_TRUE(configuration.CommitEdits());
-    EXPECT_EQ(project->NumIncrements, 60);
-    EXPECT_EQ(project->ActiveFactor, 0.9L);
+    EXPECT_EQ(project->NumIncrements(), 60);
+    EXPECT_EQ(project->ActiveFactor(), 0.9L);
 }
 
 // A dialog left open while the project changes elsewhere (another stage
@@ -81,22 +81,22 @@ TEST_F(DialogsTest, ADialogNeverShownStoresNothing) {
 TEST_F(DialogsTest, AnOpenDialogStoresOnlyWhatWasTyped) {
     auto& properties = Open<TDlgProp>();
     Retype(*properties.Field("deXGS"), "7");
-    project->FreeHeight = 144;
+    project->Set(data::Item::FreeHeight, 144);
     EXPECT_TRUE(properties.CommitEdits());
-    EXPECT_EQ(project->IncrementLength, 7);
-    EXPECT_EQ(project->FreeHeight, 144);
-    project->IncrementLength = 5;
+    EXPECT_EQ(project->IncrementLength(), 7);
+    EXPECT_EQ(project->FreeHeight(), 144);
+    project->Set(data::Item::IncrementLength, 5);
     EXPECT_TRUE(properties.CommitEdits());
-    EXPECT_EQ(project->IncrementLength, 5);
+    EXPECT_EQ(project->IncrementLength(), 5);
     properties.Refresh();
     EXPECT_EQ(properties.Field("DeFH")->text(), "12");
     EXPECT_EQ(properties.Field("deXGS")->text(), "5");
     properties.close();
 
     auto& title = Open<TdlgTitle>();
-    project->Title = "Stage 2 title";
+    project->SetTitle("Stage 2 title");
     title.close();
-    EXPECT_EQ(project->Title, "Stage 2 title");
+    EXPECT_EQ(project->Title(), "Stage 2 title");
     Settle();
 }
 
@@ -108,14 +108,14 @@ TEST_F(DialogsTest, TooManyIncrementsAreHeldAtTheLimit) {
     EXPECT_EQ(messages, QStringList{"Entry must be less than or equal to 300"});
     EXPECT_EQ(increments.text(), "300");
     EXPECT_TRUE(increments.hasFocus());
-    EXPECT_EQ(project->NumIncrements, 0);
+    EXPECT_EQ(project->NumIncrements(), 0);
     // A text that does not evaluate keeps the dialog open and stores nothing.
     Retype(increments, "abc");
     EXPECT_FALSE(properties.close());
-    EXPECT_EQ(project->NumIncrements, 0);
+    EXPECT_EQ(project->NumIncrements(), 0);
     Retype(increments, "60");
     EXPECT_TRUE(properties.close());
-    EXPECT_EQ(project->NumIncrements, 60);
+    EXPECT_EQ(project->NumIncrements(), 60);
     Settle();
 }
 
@@ -137,7 +137,7 @@ TEST_F(DialogsTest, EditsMarkTheProjectModified) {
     Retype(*configuration.Field("dePYW"), "24");
     EXPECT_TRUE(project->IsModified());
     configuration.close();
-    EXPECT_EQ(project->WidthPY, 24);
+    EXPECT_EQ(project->WidthPY(), 24);
 
     project->SetModified(false);
     auto& title = Open<TdlgTitle>();
@@ -147,14 +147,14 @@ TEST_F(DialogsTest, EditsMarkTheProjectModified) {
     title.TitleMemo().selectAll();
     Type("Anchored wall");
     EXPECT_TRUE(title.CommitEdits());
-    EXPECT_EQ(project->Title, "Anchored wall");
+    EXPECT_EQ(project->Title(), "Anchored wall");
     EXPECT_TRUE(project->IsModified());
     title.close();
     Settle();
 }
 
 TEST_F(DialogsTest, SwitchingConcentratedLoadsOffClosesTheirEditor) {
-    project->UseConcLoads = true;
+    project->Set(data::Option::ConcLoads, true);
     tables::TGridTable& loads = project->Table(data::tbl::kConcentratedLoads);
     loads.SetRowCount(3);
     auto& dialog = Open<TDlgConLoads>();
@@ -171,7 +171,7 @@ TEST_F(DialogsTest, SwitchingConcentratedLoadsOffClosesTheirEditor) {
     EXPECT_TRUE(project->IsModified());
     EXPECT_EQ(loads.RowCount(), 3);
     dialog.close();
-    EXPECT_FALSE(project->UseConcLoads);
+    EXPECT_FALSE(project->UseConcLoads());
     Settle();
 }
 

@@ -37,11 +37,11 @@ protected:
     void ExpectSameResults(const std::string& handWritten, int expectedCases) {
         fs::create_directory(dir.path() / "built");
         fs::create_directory(dir.path() / "hand");
-        project->FileName = dir.path() / "built" / "wall.tv5d";
+        project->SetFileName(dir.path() / "built" / "wall.tv5d");
         project->WriteInputFile();
         const fs::path hand = dir.Write("hand/wall.tv5d", handWritten);
 
-        const auto built = run::RunEngine(project->FileName, TORVEN_BIN_DIR);
+        const auto built = run::RunEngine(project->FileName(), TORVEN_BIN_DIR);
         const auto reference = run::RunEngine(hand, TORVEN_BIN_DIR);
         ASSERT_EQ(built.status, run::RunStatus::Ok) << built.message;
         ASSERT_EQ(reference.status, run::RunStatus::Ok) << reference.message;
@@ -65,11 +65,10 @@ protected:
 TEST_F(EngineEquivalenceTest, GeneratedPressureSoilLayersSurchargeAndALongTermSet) {
     TProgramData& p = *project;
     test::SetWall(p, "Cantilevered wall, sand over clay", {60, 6, 6, 0.0001L, 120, 12, 12, 60, 120});
-    p.GenPY = false;
-    p.GenPressure = true;
-    p.UseUserPY = true;
-    p.UseSurcharge = true;
-    p.LongTerm = true;
+    // Generated pressure without p-y generation, as a file with KEP 2 and KPY 1 says.
+    p.ApplyControlCodes(2, 1, false);
+    p.Set(data::Option::Surcharge, true);
+    p.SetLongTerm(true);
     test::SetRows(Table(tbl::kStiffness), {{0, 60, 1, 5.34e9L}});
     test::SetRows(Table(tbl::kSurcharges), {{3, 1.7361111L, 48, 48}});
     test::SetSoilLayer(Table(tbl::kSoil), 0, 4, 16, {115, 32, 60, 0}, {115, 32, 60, 0});
@@ -96,10 +95,13 @@ TEST_F(EngineEquivalenceTest, GeneratedPressureSoilLayersSurchargeAndALongTermSe
 TEST_F(EngineEquivalenceTest, UserPressureTiebackRestraintLoadsSpringsAndCurves) {
     TProgramData& p = *project;
     test::SetWall(p, "Anchored wall with loads", {60, 6, 6, 0.0001L, 180, 12});
-    p.GenPY = false;
-    p.EarthPressureMode = 1;
-    p.UseUserPressure = p.UseRestraints = p.UseConcLoads = p.UseSprings = p.UseTiebacks = true;
-    p.UsePYMod = p.UseUserPY = p.UseMEI = true;
+    p.Set(data::Option::GenPY, false);
+    p.SetEarthPressureMode(1);
+    for (const data::Option option : {data::Option::Restraints, data::Option::ConcLoads, data::Option::Springs,
+                                      data::Option::Tiebacks, data::Option::PYMod, data::Option::UserPY,
+                                      data::Option::MEI}) {
+        p.Set(option, true);
+    }
     test::SetRows(Table(tbl::kRestraints), {{1, 60, 0, 0}});
     test::SetRows(Table(tbl::kStiffness), {{0, 30, 2, 5.34e9L}, {30, 60, 2, 4.8e9L}});
     test::SetRows(Table(tbl::kConcentratedLoads), {{1, 0, 0, 500, 0, 1000}});

@@ -17,7 +17,6 @@ class SideViewWindowTest : public QObject {
 private slots:
     void DrawsTheWallAndTheLayersOfAProjectNeverSaved() {
         OpenedExample example("cantilever-sand-over-clay.tv5d");
-        example.project->KEP = example.project->KPY = 0;  // as a project before its first save
         ui::TDlgSideView view([&] { return BuildSideView(*example.project); });
         view.Canvas()->setFixedSize(800, 400);
         view.show();

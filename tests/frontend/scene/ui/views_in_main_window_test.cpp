@@ -113,7 +113,7 @@ private slots:
 
         QToolBar* toolBar = f.form->MainToolBar();
         QTest::mouseClick(toolBar->widgetForAction(f.form->Action("tbStage2")), Qt::LeftButton);
-        QCOMPARE(f.form->Project().CurrentStage, 2);
+        QCOMPARE(f.form->Project().CurrentStage(), 2);
         QCOMPARE(view->ShownDeflections(), DeflectionLine(pltDef, 1));
         QVERIFY(view->ShownDeflections() != DeflectionLine(pltDef, 0));
         QCOMPARE(dialog->findChild<QLabel*>("LabelShownCase")->text(), QString("Results: Stage: 2"));
@@ -159,7 +159,7 @@ private slots:
                 loads.Cell(column, 0).SetInt(static_cast<int>(load[column]));
             }
         }
-        f.form->Project().UseConcLoads = false;
+        f.form->Project().Set(data::Option::ConcLoads, false);
         f.form->resize(1280, 800);
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
@@ -180,14 +180,14 @@ private slots:
         QVERIFY(wall != nullptr);
         torven::ui::TDataEdit* freeHeight = wall->Field("DeFH");
         const QString typedBefore = freeHeight->text();
-        const long double before = f.form->Project().FreeHeight;
+        const long double before = f.form->Project().FreeHeight();
         Retype(*freeHeight, QString::number(freeHeight->text().toDouble() + 5));
         // The user turns to the 3-D view; the typing is stored, and the side
         // view, left where it was, is painted again.
         PaintCounter sidePaints;
         f.form->FindChild("SideView")->widget()->findChild<QWidget*>("SideViewCanvas")->installEventFilter(&sidePaints);
         f.form->MdiArea()->setActiveSubWindow(f.form->FindChild("View3D"));
-        QTRY_VERIFY(f.form->Project().FreeHeight != before);
+        QTRY_VERIFY(f.form->Project().FreeHeight() != before);
         const QImage higher = Frame(*view);
         QVERIFY(higher != first);
         QCOMPARE(Camera(*view), camera);
@@ -196,7 +196,7 @@ private slots:
 
         // Options > Apply Concentrated Loads by its keys: on, then off again.
         QVERIFY(MenuKeys(*f.form, Qt::Key_O, Qt::Key_C));
-        QVERIFY(f.form->Project().UseConcLoads);
+        QVERIFY(f.form->Project().UseConcLoads());
         QVERIFY(Frame(*view) != higher);
         QTRY_VERIFY(sidePaints.count > 0);
         QVERIFY(MenuKeys(*f.form, Qt::Key_O, Qt::Key_C));
@@ -207,7 +207,7 @@ private slots:
         f.form->MdiArea()->setActiveSubWindow(f.form->FindChild("DlgProp"));
         Retype(*freeHeight, typedBefore);
         f.form->MdiArea()->setActiveSubWindow(f.form->FindChild("View3D"));
-        QTRY_COMPARE(f.form->Project().FreeHeight, before);
+        QTRY_COMPARE(f.form->Project().FreeHeight(), before);
         QCOMPARE(Frame(*view), first);
         QCOMPARE(Camera(*view), camera);
     }
