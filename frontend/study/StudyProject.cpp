@@ -6,26 +6,16 @@
 #include "frontend/project/InputFileWriter.h"
 #include "frontend/project/PrivateFolder.h"
 #include "frontend/project/ProjectFiles.h"
-#include "frontend/project/ProjectTables.h"
 #include "frontend/project/ReadProblem.h"
 #include "frontend/project/StageOperations.h"
 #include "frontend/project/StagedFile.h"
 #include "frontend/project/TextFile.h"
 #include "frontend/run/RunChecks.h"
 #include "frontend/study/StudyError.h"
-#include "frontend/tables/TGridTable.h"
 
 namespace torven::study {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-int TiebacksOf(const data::TProgramData& project) {
-    return project.UseTiebacks() ? project.Table(data::tbl::kTiebacks).RowCount() : 0;
-}
-
-}  // namespace
 
 std::string StagePrefix(int stage) { return "stage[" + std::to_string(stage) + "]."; }
 
@@ -35,7 +25,7 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
     project_ = std::move(read.project);
     if (!Staged()) {
         catalog_ = std::make_unique<ParameterCatalog>(*project_);
-        tiebacks_ = TiebacksOf(*project_);
+        tiebacks_ = project_->NTieback();
         return;
     }
     privateFolder_ = std::make_unique<data::PrivateFolder>("torven-study", "the stage files");
@@ -47,7 +37,7 @@ StudyProject::StudyProject(tables::TableSet& tables, const fs::path& file) {
     std::vector<ProjectParameter> parameters;
     for (int stage = 1; stage <= project_->NumStages(); ++stage) {
         LoadStage(stage);
-        tiebacks_ = std::max(tiebacks_, TiebacksOf(*project_));
+        tiebacks_ = std::max(tiebacks_, project_->NTieback());
         const ParameterCatalog stageCatalog(*project_);
         for (ProjectParameter parameter : stageCatalog.Parameters()) {
             // Reading a stage may rebuild its tables' rows, so a stage's

@@ -28,19 +28,19 @@ TEST_F(DialogFieldsTest, EnglishProjectsShowFeetAndPoundsPerSquareFoot) {
         std::span<const NumericField> fields;
         std::string_view name;
         long double shown, typed, stored;
-        long double data::TProgramData::*item;
+        data::Item item;
     } cases[] = {
-        {WallPropertiesFields(), "DeFH", 20, 25, 300, &data::TProgramData::FreeHeight},
+        {WallPropertiesFields(), "DeFH", 20, 25, 300, data::Item::FreeHeight},
         // Both dialogs show the one stored value.
-        {WallConfigurationFields(), "deHL", 25, 20, 240, &data::TProgramData::FreeHeight},
-        {WallConfigurationFields(), "deHW", 5, 10, 120, &data::TProgramData::WaterDepthBackfill},
-        {WallConfigurationFields(), "deSP", 144, 288, 2, &data::TProgramData::UniformSurcharge},
+        {WallConfigurationFields(), "deHL", 25, 20, 240, data::Item::FreeHeight},
+        {WallConfigurationFields(), "deHW", 5, 10, 120, data::Item::WaterDepthBackfill},
+        {WallConfigurationFields(), "deSP", 144, 288, 2, data::Item::UniformSurcharge},
     };
     for (const auto& c : cases) {
         const NumericField& field = Find(c.fields, c.name);
         EXPECT_EQ(field.load(*project), c.shown) << c.name;
         field.store(*project, c.typed);
-        EXPECT_EQ((*project).*c.item, c.stored) << c.name;
+        EXPECT_EQ(project->Get(c.item), c.stored) << c.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frontend/data/UnitSystem.h"
 #include "frontend/project/ProjectTables.h"
 #include "project_fixture.h"
@@ -28,6 +30,46 @@ TEST_F(ProjectTest, ANewProjectHasTheDefaultsAndTablesAtTheirMinimumRows) {
     for (int i = 0; i < tables.Count(); ++i) {
         const bool curveSets = tables.Name(i) == tbl::kPYCurves || tables.Name(i) == tbl::kMEICurves;
         EXPECT_EQ(tables.At(i).RowCount(), curveSets ? 0 : tables.At(i).MinRows()) << tables.Name(i);
+    }
+}
+
+// Each operation keeps its pair in step and is announced once, however many
+// values it moves; a project being built is announced to nobody.
+TEST_F(ProjectTest, OperationsKeepPairsInStepAndAnnounceEachChangeOnce) {
+    int announced = 0;
+    callbacks.changed = [&announced] { ++announced; };
+    project = TProgramData::CreateNew(tables, callbacks);
+    EXPECT_EQ(announced, 0);
+    struct Case {
+        const char* name;
+        std::function<void(TProgramData&)> operation;
+        std::function<bool(const TProgramData&)> holds;
+    };
+    const Case cases[] = {
+        {"user pressure", [](TProgramData& p) { p.SetEarthPressureMode(kUserPressure); },
+         [](const TProgramData& p) { return p.UseUserPressure() && p.KEP() == 1 && p.KEP(true) == 1; }},
+        {"trapezoidal", [](TProgramData& p) { p.SetEarthPressureMode(kTrapezoidalPressure); },
+         [](const TProgramData& p) { return !p.UseUserPressure() && p.KEP() == 3 && p.KEP(true) == 2; }},
+        {"long-term on", [](TProgramData& p) { p.SetLongTerm(true); },
+         [](const TProgramData& p) { return p.LongTerm() && p.LongTermCode() == kLongTermCode; }},
+        {"long-term off", [](TProgramData& p) { p.SetLongTerm(false); },
+         [](const TProgramData& p) { return !p.LongTerm() && p.LongTermCode() == 0; }},
+        {"tiebacks on", [](TProgramData& p) { p.Toggle(Option::Tiebacks); },
+         [](const TProgramData& p) { return p.NTieback() == p.Table(tbl::kTiebacks).RowCount(); }},
+        {"tiebacks off", [](TProgramData& p) { p.Toggle(Option::Tiebacks); },
+         [](const TProgramData& p) { return p.NTieback() == 0 && p.Table(tbl::kTiebacks).RowCount() > 0; }},
+        {"item", [](TProgramData& p) { p.Set(Item::FreeHeight, 240); },
+         [](const TProgramData& p) { return p.FreeHeight() == 240; }},
+        {"legacy", [](TProgramData& p) { p.SetLegacy({10, 1000, 100, 1, 20}); },
+         [](const TProgramData& p) { return p.Legacy().pointLoad == 1000 && p.Legacy().stripWidth == 20; }},
+        {"units", [](TProgramData& p) { p.SetUnitSystem(kSI); },
+         [](const TProgramData& p) { return p.Units() == kSI && p.FreeHeight() == 240 * 0.0254L; }},
+    };
+    for (const Case& c : cases) {
+        announced = 0;
+        c.operation(*project);
+        EXPECT_TRUE(c.holds(*project)) << c.name;
+        EXPECT_EQ(announced, 1) << c.name;
     }
 }
 

@@ -2,7 +2,8 @@
 // edits made in one construction stage stay with that stage, whichever way
 // the user switches stages (Alt+S and the stage's number, the Stage menu's
 // entries pressed through the accessibility interface, the stage buttons),
-// and an option switched in the Options menu stays switched.
+// an option switched in the Options menu stays switched, and a menu that
+// only opens changes nothing.
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -10,11 +11,14 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "frontend/project/InputFileReader.h"
 #include "frontend/project/ProjectTables.h"
 #include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/ui/InputDialogs.h"
+#include "frontend/run/temp_dir.h"
 #include "frontend/app/ui/TDlgStaged.h"
 #include "frontend/app/ui/window_driver.h"
 #include "frontend/tables/MainTables.h"
@@ -180,6 +184,49 @@ TEST_F(MainWindowTest, AnOptionSwitchedInTheMenuStaysSwitched) {
     GiveBackActivation();
     CloseActiveChild();
     EXPECT_TRUE(form.Project().UseConcLoads());
+}
+
+// A file with KEP 0 (curves generated without earth pressure): every menu
+// and submenu opened by its keys and closed again leaves the project
+// unmodified, and Ctrl+S writes the file back byte for byte.
+TEST_F(MainWindowTest, MenusThatOnlyOpenChangeNothing) {
+    const QString file = main.CopyExample("laterally-loaded-pile-soft-clay.tv5d", "pile.tv5d");
+    const std::string original = torven::test::ReadText(file.toStdString());
+    main.Open(file);
+    ASSERT_EQ(form.Project().EarthPressureMode(), data::kNoEarthPressure);
+    ASSERT_FALSE(form.IsModified());
+
+    struct Opening {
+        Qt::Key menu;
+        std::vector<Qt::Key> keys;  // within the menu, to a submenu
+        const char* shown;
+    };
+    const Opening openings[] = {
+        {Qt::Key_F, {}, "File"},
+        {Qt::Key_D, {}, "Data"},
+        {Qt::Key_O, {}, "Options"},
+        {Qt::Key_O, {Qt::Key_U}, "Units"},
+        {Qt::Key_O, {Qt::Key_Down, Qt::Key_Right}, "EarthPressure"},
+        {Qt::Key_C, {}, "Computation"},
+        {Qt::Key_G, {}, "Graphics"},
+        {Qt::Key_W, {}, "Window"},
+        {Qt::Key_H, {}, "Help"},
+    };
+    for (const Opening& opening : openings) {
+        QTest::keyClick(KeyTarget(), opening.menu, Qt::AltModifier);
+        for (const Qt::Key key : opening.keys) QTest::keyClick(QApplication::activePopupWidget(), key);
+        Settle();
+        EXPECT_EQ(QApplication::activePopupWidget(), form.MenuNamed(opening.shown)) << opening.shown;
+        while (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        GiveBackActivation();
+        EXPECT_FALSE(form.IsModified()) << opening.shown;
+    }
+    EXPECT_EQ(form.Project().EarthPressureMode(), data::kNoEarthPressure);
+    EXPECT_FALSE(form.Project().UseUserPressure());
+    QTest::keyClick(KeyTarget(), Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(main.prompts->messages.isEmpty()) << main.prompts->messages.join('\n').toStdString();
+    EXPECT_EQ(torven::test::ReadText(file.toStdString()), original);
 }
 
 // The staged-construction dialog opened from the toolbar shows the stored

@@ -147,16 +147,23 @@ private slots:
         QVERIFY(f.Enabled("DataConcLoads"));
     }
 
-    void EarthPressureModeZeroShowsAsUserPressure() {
+    // A file with KEP 0 has no mode: opening the menus leaves it so (the
+    // next save writes KEP 0 again) and checks none of the three.
+    void EarthPressureModeZeroChecksNoMode() {
         MainFormFixture f;
         f.form->Project().SetEarthPressureMode(0);
+        f.OpenMenu("Options");
         f.OpenMenu("EarthPressure");
-        QCOMPARE(f.form->Project().EarthPressureMode(), 1);
+        QCOMPARE(f.form->Project().EarthPressureMode(), 0);
+        QVERIFY(!f.form->Project().UseUserPressure());
+        QVERIFY(!f.Checked("OptionsEPUser") && !f.Checked("OptionsEPTriangular") && !f.Checked("OptionsEPTrapezoidal"));
+        f.form->Action("OptionsEPUser")->trigger();
         QVERIFY(f.form->Project().UseUserPressure());
-        QVERIFY(f.Checked("OptionsEPUser"));
         f.form->Action("OptionsEPTrapezoidal")->trigger();
         QCOMPARE(f.form->Project().EarthPressureMode(), 3);
         QVERIFY(!f.form->Project().UseUserPressure());
+        f.OpenMenu("EarthPressure");
+        QVERIFY(f.Checked("OptionsEPTrapezoidal") && !f.Checked("OptionsEPUser"));
     }
 
     void UnitsAreRadioItems() {

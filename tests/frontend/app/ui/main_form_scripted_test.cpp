@@ -95,7 +95,7 @@ private slots:
             f.form->Action("FileNew")->trigger();
             // What a user enters first in Wall Properties.
             f.form->Project().SetNumIncrements(40);
-            f.form->Project().Set(data::Item::IncrementLength, 6);
+            f.form->Project().Set(torven::data::Item::IncrementLength, 6);
             f.form->SetModified(true);
         } else {
             // A staged file gets its stage files beside it: open a copy.

@@ -159,7 +159,7 @@ private slots:
                 loads.Cell(column, 0).SetInt(static_cast<int>(load[column]));
             }
         }
-        f.form->Project().Set(data::Option::ConcLoads, false);
+        f.form->Project().Set(torven::data::Option::ConcLoads, false);
         f.form->resize(1280, 800);
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));

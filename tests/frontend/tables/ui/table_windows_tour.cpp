@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     f.form->CloseChildWindows();
 
     // Curve sets: the chart beside the grid, and a curve's table below it.
-    project.Set(data::Option::UserPY, true);
+    project.Set(torven::data::Option::UserPY, true);
     f.OpenMenu("Data");
     f.form->Action("DataPYCurves")->trigger();
     if (auto* form = torven::ui::OpenWindow(project.Table("PYCurves2"))) {
