@@ -76,7 +76,7 @@ std::unique_ptr<ScriptProject> ScriptProject::New(const fs::path& tablesDirector
     {
         tables::TableSet tables = tables::LoadMainTables(tablesDirectory);
         auto project = data::TProgramData::CreateNew(tables);
-        project->FileName = file;
+        project->SetFileName(file);
         data::SaveOutputFile(file, data::InputFileText(*project));
     }
     return std::unique_ptr<ScriptProject>(new ScriptProject(file, tablesDirectory, std::move(folder)));
@@ -115,8 +115,8 @@ std::string ScriptProject::FileName() const { return fileName_; }
 
 results::PlotFileContext ScriptProject::PlotContext() const { return results::PlotContextOf(project_->Project()); }
 
-int ScriptProject::UnitSystem() const { return project_->Project().Units; }
+int ScriptProject::UnitSystem() const { return project_->Project().Units(); }
 
-int ScriptProject::StageCount() const { return project_->Project().NumStages; }
+int ScriptProject::StageCount() const { return project_->Project().NumStages(); }
 
 }  // namespace torven::script

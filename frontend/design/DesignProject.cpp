@@ -33,9 +33,9 @@ DesignProject::DesignProject(tables::TableSet& tables, const fs::path& file) : t
     opened_ = privateFolder_->path() / file.filename();
     fs::copy_file(file, opened_);
     Open();
-    units_ = project_->Units;
-    stages_ = project_->NumStages;
-    longTerm_ = stages_ == 1 && project_->LongTerm;
+    units_ = project_->Units();
+    stages_ = project_->NumStages();
+    longTerm_ = stages_ == 1 && project_->LongTerm();
     for (int stage = 1; stage <= stages_; ++stage) {
         if (stages_ > 1) LoadStage(stage);
         const WallGeometry wall = GeometryOf(*project_);
@@ -50,9 +50,9 @@ DesignProject::DesignProject(tables::TableSet& tables, const fs::path& file) : t
             geometry_.deepestUserCurve = std::min(wall.deepestUserCurve.value(),
                                                   geometry_.deepestUserCurve.value_or(*wall.deepestUserCurve));
         }
-        if (project_->UseTiebacks) tiebacks_ = std::max(tiebacks_, project_->Table(data::tbl::kTiebacks).RowCount());
-        userCurves_ = userCurves_ || project_->UseUserPY;
-        meiCurves_ = meiCurves_ || project_->UseMEI;
+        tiebacks_ = std::max(tiebacks_, project_->NTieback());
+        userCurves_ = userCurves_ || project_->UseUserPY();
+        meiCurves_ = meiCurves_ || project_->UseMEI();
     }
     const tables::TGridTable& stiffness = project_->Table(data::tbl::kStiffness);
     if (const auto* ei = dynamic_cast<const tables::TFloatColumn*>(&stiffness.Column(kStiffnessEIColumn))) {
@@ -70,7 +70,7 @@ void DesignProject::Open() {
 }
 
 void DesignProject::LoadStage(int stage) {
-    project_->CurrentStage = stage;
+    project_->SetCurrentStage(stage);
     if (const auto problem = data::LoadCurrentStage(*project_)) {
         throw DesignError(file_.string() + ": stage " + std::to_string(stage) + ": " + data::ReadProblemText(*problem));
     }

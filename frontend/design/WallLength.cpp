@@ -38,11 +38,11 @@ struct NodeTable {
 };
 
 bool NodeColumns::used(const TProgramData& p) const {
-    if (table == data::tbl::kRestraints) return p.UseRestraints;
-    if (table == data::tbl::kConcentratedLoads) return p.UseConcLoads;
-    if (table == data::tbl::kSprings) return p.UseSprings;
-    if (table == data::tbl::kPYCurves) return p.UseUserPY;
-    if (table == data::tbl::kMEICurves) return p.UseMEI;
+    if (table == data::tbl::kRestraints) return p.UseRestraints();
+    if (table == data::tbl::kConcentratedLoads) return p.UseConcLoads();
+    if (table == data::tbl::kSprings) return p.UseSprings();
+    if (table == data::tbl::kPYCurves) return p.UseUserPY();
+    if (table == data::tbl::kMEICurves) return p.UseMEI();
     return true;
 }
 
@@ -89,10 +89,10 @@ void MoveRows(TProgramData& project, const NodeTable& known, int oldTip, int new
     }
 }
 
-double DepthUnitFactor(const TProgramData& project) { return project.Units == 1 ? data::kInchesPerFoot : 1; }
+double DepthUnitFactor(const TProgramData& project) { return project.Units() == 1 ? data::kInchesPerFoot : 1; }
 
 double TipDepth(const TProgramData& project, int increments) {
-    return increments * static_cast<double>(project.IncrementLength) / DepthUnitFactor(project);
+    return increments * static_cast<double>(project.IncrementLength()) / DepthUnitFactor(project);
 }
 
 // A user pressure table that runs to the old tip goes on to a longer wall's
@@ -120,13 +120,13 @@ int DialogMaxIncrements() {
 
 WallGeometry GeometryOf(const TProgramData& project) {
     WallGeometry wall;
-    wall.increments = project.NumIncrements;
-    wall.incrementLength = static_cast<double>(project.IncrementLength);
-    wall.excavation = static_cast<double>(project.FreeHeight);
+    wall.increments = project.NumIncrements();
+    wall.incrementLength = static_cast<double>(project.IncrementLength());
+    wall.excavation = static_cast<double>(project.FreeHeight());
     wall.fileUnitsPerDepthUnit = DepthUnitFactor(project);
     wall.maxIncrements = DialogMaxIncrements();
-    wall.depthUnit = study::DepthUnit(project.Units);
-    if (!project.GenPY && project.UseUserPY) {
+    wall.depthUnit = study::DepthUnit(project.Units());
+    if (!project.GenPY() && project.UseUserPY()) {
         const TGridTable& curves = project.Table(data::tbl::kPYCurves);
         int deepest = 0;
         for (int row = 0; row < curves.RowCount(); ++row) {
@@ -139,26 +139,26 @@ WallGeometry GeometryOf(const TProgramData& project) {
 
 LengthChange SetWallIncrements(TProgramData& project, int increments) {
     LengthChange change;
-    const int oldTip = project.NumIncrements;
+    const int oldTip = project.NumIncrements();
     for (const NodeTable& known : kNodeTables) MoveRows(project, known, oldTip, increments, change);
-    if (project.UseUserPressure) {
+    if (project.UseUserPressure()) {
         ExtendPressures(project.Table(data::tbl::kDistLoad), TipDepth(project, oldTip), TipDepth(project, increments));
-        if (project.LongTerm) {
+        if (project.LongTerm()) {
             ExtendPressures(project.Table(data::tbl::kLongDist), TipDepth(project, oldTip), TipDepth(project, increments));
         }
     }
-    if (project.UseTiebacks) {
+    if (project.UseTiebacks()) {
         const TGridTable& tiebacks = project.Table(data::tbl::kTiebacks);
         const double tip = TipDepth(project, increments);
         for (int row = 0; row < tiebacks.RowCount() && change.invalid.empty(); ++row) {
             const double depth = static_cast<double>(tiebacks.Cell(0, row).GetFloat());
             if (depth > tip) {
-                change.invalid = "tieback row " + std::to_string(row + 1) + " (depth " + study::NumberText(depth) + " " + study::DepthUnit(project.Units) +
+                change.invalid = "tieback row " + std::to_string(row + 1) + " (depth " + study::NumberText(depth) + " " + study::DepthUnit(project.Units()) +
                                  ") is below the tip";
             }
         }
     }
-    project.NumIncrements = increments;
+    project.SetNumIncrements(increments);
     return change;
 }
 

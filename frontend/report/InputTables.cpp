@@ -125,7 +125,7 @@ TextTable WallTable(const data::TProgramData& project) {
         if (std::any_of(seen.begin(), seen.end(), [&](const std::string& s) { return caption.starts_with(s); }))
             return;
         seen.push_back(caption);
-        const std::string unit = field.unitCode.empty() ? "" : data::FieldUnitLabel(field.unitCode, project.Units);
+        const std::string unit = field.unitCode.empty() ? "" : data::FieldUnitLabel(field.unitCode, project.Units());
         table.rows.push_back({caption, data::FormatGeneral(field.load(project), kShownDigits), unit});
     };
     for (const auto& field : dialogs::WallPropertiesFields()) add(field);
@@ -144,18 +144,18 @@ std::vector<TextTable> InputTablesOf(const data::TProgramData& p) {
     std::vector<TextTable> tables{WallTable(p)};
     const ListInUse lists[] = {
         {data::tbl::kStiffness, true},
-        {data::tbl::kSoil, p.GenPY},
-        {data::tbl::kLongSoil, p.GenPY && p.LongTerm},
-        {data::tbl::kDistLoad, p.UseUserPressure},
-        {data::tbl::kLongDist, p.UseUserPressure && p.LongTerm},
-        {data::tbl::kSurcharges, p.UseSurcharge},
-        {data::tbl::kConcentratedLoads, p.UseConcLoads},
-        {data::tbl::kSprings, p.UseSprings},
-        {data::tbl::kRestraints, p.UseRestraints},
-        {data::tbl::kTiebacks, p.UseTiebacks},
-        {data::tbl::kPYModifiers, p.UsePYMod},
-        {data::tbl::kPYCurves, p.UseUserPY},
-        {data::tbl::kMEICurves, p.UseMEI},
+        {data::tbl::kSoil, p.GenPY()},
+        {data::tbl::kLongSoil, p.GenPY() && p.LongTerm()},
+        {data::tbl::kDistLoad, p.UseUserPressure()},
+        {data::tbl::kLongDist, p.UseUserPressure() && p.LongTerm()},
+        {data::tbl::kSurcharges, p.UseSurcharge()},
+        {data::tbl::kConcentratedLoads, p.UseConcLoads()},
+        {data::tbl::kSprings, p.UseSprings()},
+        {data::tbl::kRestraints, p.UseRestraints()},
+        {data::tbl::kTiebacks, p.UseTiebacks()},
+        {data::tbl::kPYModifiers, p.UsePYMod()},
+        {data::tbl::kPYCurves, p.UseUserPY()},
+        {data::tbl::kMEICurves, p.UseMEI()},
     };
     for (const ListInUse& list : lists) {
         if (!list.used) continue;

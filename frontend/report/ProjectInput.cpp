@@ -30,12 +30,12 @@ std::string UnitSystemName(int units) {
 
 std::string AnalysisType(const data::TProgramData& project, int stages) {
     if (stages > 1) return "Staged construction, " + std::to_string(stages) + " stages";
-    if (project.LongTerm) return "Short-term and long-term analysis";
+    if (project.LongTerm()) return "Short-term and long-term analysis";
     return "Single analysis";
 }
 
 void LoadStage(data::TProgramData& project, int stage, const fs::path& dataFile) {
-    project.CurrentStage = stage;
+    project.SetCurrentStage(stage);
     if (const auto problem = data::LoadCurrentStage(project))
         throw ReportError(dataFile.string() + ": stage " + std::to_string(stage) + ": " +
                           data::ReadProblemText(*problem));
@@ -58,13 +58,13 @@ void GatherProjectInput(tables::TableSet& tables, const fs::path& dataFile, cons
     if (!messages.empty()) throw ReportError(dataFile.string() + ": " + messages.front());
     data::TProgramData& project = *opened.project;
 
-    const int stages = std::max(1, project.NumStages);
+    const int stages = std::max(1, project.NumStages());
     content.hasInput = true;
-    content.titleBlock.title = project.Title;
-    content.unitSystem = UnitSystemName(project.Units);
-    content.unitCode = project.Units;
+    content.titleBlock.title = project.Title();
+    content.unitSystem = UnitSystemName(project.Units());
+    content.unitCode = project.Units();
     content.analysisType = AnalysisType(project, stages);
-    const bool longTerm = project.LongTerm;
+    const bool longTerm = project.LongTerm();
     ReadGraphs(plotFile, results::PlotContextOf(project), content);
     const int pressureRows = content.graphs->MaxEarthPressureRows;
 

@@ -74,7 +74,7 @@ void StudyProject::SetValue(const std::string& name, double value) {
         parameter.set(value);
         return;
     }
-    for (int stage = 1; stage <= project_->NumStages; ++stage) {
+    for (int stage = 1; stage <= project_->NumStages(); ++stage) {
         const std::string prefix = StagePrefix(stage);
         if (name.rfind(prefix, 0) != 0) continue;
         LoadStage(stage);
@@ -89,7 +89,7 @@ void StudyProject::SaveAs(const fs::path& target) {
         data::SaveProjectAs(*project_, target);
         return;
     }
-    data::SaveTextFile(target, data::StagedFileText(project_->FileName, project_->NumStages));
+    data::SaveTextFile(target, data::StagedFileText(project_->FileName(), project_->NumStages()));
 }
 
 std::string StudyProject::DataFileText(const std::vector<const ProjectParameter*>& parameters,

@@ -29,7 +29,7 @@ public:
     const StudyPlan& Plan() const { return *plan_; }
     const ResultColumns& Columns() const { return *columns_; }
     // 1 English, 2 SI, 3 free units.
-    int UnitSystem() const { return project_->Project().Units; }
+    int UnitSystem() const { return project_->Project().Units(); }
 
     // Run `index` (from 1) on a data file written at workFile (its folder
     // must exist) with engine; the project is left as it was. Whatever

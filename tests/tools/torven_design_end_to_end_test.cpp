@@ -59,10 +59,10 @@ fs::path ByHand(const fs::path& example, int n, double factor, const Limits& lim
     auto project = torven::data::TProgramData::CreateFromFile(tables, example, 1);
     auto& stiffness = project->Table(torven::data::tbl::kStiffness);
     for (int row = 0; row < stiffness.RowCount(); ++row) {
-        if (stiffness.Cell(1, row).GetInt() == project->NumIncrements) stiffness.Cell(1, row).SetInt(n);
+        if (stiffness.Cell(1, row).GetInt() == project->NumIncrements()) stiffness.Cell(1, row).SetInt(n);
         if (limits.stiffness) stiffness.Cell(3, row).SetFloat(*limits.stiffness);
     }
-    project->NumIncrements = n;
+    project->SetNumIncrements(n);
     const torven::study::ParameterCatalog catalog(*project);
     for (const auto& parameter : catalog.Parameters()) {
         const std::string& p = parameter.name;

@@ -13,7 +13,7 @@ void TMainForm::FileExportReportClick() {
     // The report shows the saved data file and its results: a window with
     // changes, or results missing or older than the file, is run first.
     const auto stale = [this] {
-        return project_->IsModified() || report::ResultsOutOfDate(report::SourcesFor(project_->FileName));
+        return project_->IsModified() || report::ResultsOutOfDate(report::SourcesFor(project_->FileName()));
     };
     if (stale()) {
         CompRunClick();
@@ -25,7 +25,7 @@ void TMainForm::FileExportReportClick() {
     try {
         report::GatherOptions options;
         options.programDirectory = setup_.programDirectory;
-        report::WritePdfReport(report::GatherReport(report::SourcesFor(project_->FileName), options), ToPath(path));
+        report::WritePdfReport(report::GatherReport(report::SourcesFor(project_->FileName()), options), ToPath(path));
     } catch (const std::exception& error) {
         prompts_->Warn(this, FromText(error.what()));
     }

@@ -87,7 +87,7 @@ DesignWindow::~DesignWindow() = default;
 
 void DesignWindow::ShowUnits() {
     const data::TProgramData& project = context_.project();
-    criteria_->ShowUnits(project.Units, DefaultRange(project));
+    criteria_->ShowUnits(project.Units(), DefaultRange(project));
 }
 
 void DesignWindow::Tell(const QString& message) {
@@ -123,7 +123,7 @@ void DesignWindow::RunDesign() {
     // The design reads the saved file: it never works on an older one than
     // the user sees.
     if (!context_.saveProject()) return;
-    DesignRunInput input{context_.project().FileName, context_.tablesDirectory, context_.engineDirectory, *criteria,
+    DesignRunInput input{context_.project().FileName(), context_.tablesDirectory, context_.engineDirectory, *criteria,
                          context_.workers};
     answerIncrements_.reset();
     projectMoved_ = false;
@@ -188,7 +188,7 @@ void DesignWindow::ApplyLength() {
     if (!answerIncrements_ || Running()) return;
     data::TProgramData& project = context_.project();
     const int increments = *answerIncrements_;
-    if (project.NumStages > 1) {
+    if (project.NumStages() > 1) {
         Tell(QString::fromLatin1(kStagedApply).arg(increments));
         return;
     }

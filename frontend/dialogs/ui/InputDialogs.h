@@ -2,7 +2,7 @@
 // The input dialogs of the Data menu.
 #include <string_view>
 
-#include "frontend/data/project/TProgramData.h"
+#include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/ui/TInputDialog.h"
 
 class QCheckBox;

@@ -86,7 +86,7 @@ TEST(WallLength, RowsAtTheTipFollowItAndWhatLiesBelowAShortenedTipIsLeftOutOrRef
         auto project = data::TProgramData::CreateFromFile(tables, file, 1);
         const design::LengthChange change = design::SetWallIncrements(*project, c.increments);
         const std::string what = "to " + std::to_string(c.increments) + " increments";
-        EXPECT_EQ(project->NumIncrements, c.increments) << what;
+        EXPECT_EQ(project->NumIncrements(), c.increments) << what;
         EXPECT_EQ(Nodes(project->Table(data::tbl::kStiffness), 0, 1), c.stiffness) << what;
         EXPECT_EQ(Nodes(project->Table(data::tbl::kSprings), 1, 2), c.springs) << what;
         EXPECT_EQ(Nodes(project->Table(data::tbl::kRestraints), 1, 1), c.restraints) << what;

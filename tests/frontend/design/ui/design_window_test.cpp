@@ -76,7 +76,7 @@ QString CommandLineAnswer(const QString& file, const QStringList& criteria, cons
 
 TEST_F(DesignWindowTest, DesignAnswersAsTheCommandLineAndApplyLengthSetsTheIncrements) {
     DesignWindow& design = OpenDesign("sheet-pile-silt.tv5d");
-    const int increments = Project().NumIncrements;
+    const int increments = Project().NumIncrements();
     DesignCriteriaFields& criteria = *design.Criteria();
     TypeFactor("1.2");
     TickAndType(Qt::Key_E, *criteria.LimitBox(0), "0.5/2");
@@ -110,7 +110,7 @@ TEST_F(DesignWindowTest, DesignAnswersAsTheCommandLineAndApplyLengthSetsTheIncre
     EXPECT_EQ(expected, QStringLiteral("shortest wall 15 ft (30 increments), governed by deflection"));
     ASSERT_NE(increments, 30);
     AltKey(Qt::Key_A);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Project().NumIncrements == 30; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Project().NumIncrements() == 30; }));
     EXPECT_TRUE(form.IsModified());
     // Applied once: the answer no longer fits the changed project.
     EXPECT_FALSE(design.ApplyButton()->isEnabled());
@@ -118,7 +118,7 @@ TEST_F(DesignWindowTest, DesignAnswersAsTheCommandLineAndApplyLengthSetsTheIncre
 
 TEST_F(DesignWindowTest, CancelMidwayKeepsTheWindowUsableAndTheProjectAsItWas) {
     DesignWindow& design = OpenDesign("sheet-pile-silt.tv5d");
-    const int increments = Project().NumIncrements;
+    const int increments = Project().NumIncrements();
     AltKey(Qt::Key_R);
     ASSERT_TRUE(QTest::qWaitFor([&] { return design.Progress()->value() >= 1; }, kDesignWait));
     AltKey(Qt::Key_N);
@@ -129,7 +129,7 @@ TEST_F(DesignWindowTest, CancelMidwayKeepsTheWindowUsableAndTheProjectAsItWas) {
     EXPECT_TRUE(design.Criteria()->isEnabled());
     EXPECT_FALSE(design.ApplyButton()->isEnabled());
     EXPECT_TRUE(design.AnswerText()->toPlainText().isEmpty());
-    EXPECT_EQ(Project().NumIncrements, increments);
+    EXPECT_EQ(Project().NumIncrements(), increments);
     EXPECT_FALSE(form.IsModified());
     EXPECT_TRUE(main.Enabled("FileOpen"));
 }
