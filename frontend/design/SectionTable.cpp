@@ -14,12 +14,12 @@ namespace torven::design {
 
 namespace {
 
-struct ColumnSpec {
+struct HeaderColumn {
     std::string_view caption;
     const std::string SectionUnits::*unit;   // none: any unit, stated
 };
 
-const std::array<ColumnSpec, 5> kColumns = {{
+const std::array<HeaderColumn, 5> kColumns = {{
     {"name", nullptr},
     {"EI", &SectionUnits::stiffness},
     {"moment capacity", &SectionUnits::moment},
@@ -52,19 +52,19 @@ private:
 
 // "EI (lbs-in^2)" -> caption "EI", unit "lbs-in^2".
 std::string CheckHeaderField(const Place& place, std::size_t column, const std::string& field, const SectionUnits& units) {
-    const ColumnSpec& spec = kColumns[column - 1];
+    const HeaderColumn& expected = kColumns[column - 1];
     const std::size_t open = field.find('(');
     const std::string caption = Trimmed(field.substr(0, open));
-    const bool captionOk = caption.size() == spec.caption.size() &&
-                           std::equal(caption.begin(), caption.end(), spec.caption.begin(),
+    const bool captionOk = caption.size() == expected.caption.size() &&
+                           std::equal(caption.begin(), caption.end(), expected.caption.begin(),
                                       [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-    if (!captionOk) place.Fail(column, "the header names \"" + field + "\" where \"" + std::string(spec.caption) + "\" belongs");
+    if (!captionOk) place.Fail(column, "the header names \"" + field + "\" where \"" + std::string(expected.caption) + "\" belongs");
     if (column == 1) return {};
     const std::size_t close = field.rfind(')');
     const std::string unit = open == std::string::npos || close == std::string::npos || close < open
                                  ? std::string()
                                  : Trimmed(field.substr(open + 1, close - open - 1));
-    const std::string wanted = spec.unit ? units.*spec.unit : std::string();
+    const std::string wanted = expected.unit ? units.*expected.unit : std::string();
     if (unit.empty()) {
         place.Fail(column, "the header states no unit; write it in parentheses" +
                                (wanted.empty() ? std::string() : ", (" + wanted + ") for this project"));
