@@ -10,6 +10,9 @@ class TableRegistry {
 public:
     // Appends the table and returns its new identifier.
     int Register(TGridTable& table);
+    // An identifier the table took from another returns to that table, so a
+    // second set of tables read and dropped leaves the first one's templates
+    // where its nested tables look for them.
     void Unregister(const TGridTable& table);
     // Gives table the identifier; a table that held it takes the table's old one.
     void Claim(TGridTable& table, int identifier);
@@ -17,7 +20,15 @@ public:
     TGridTable* Find(int identifier) const;
 
 private:
+    struct Taken {
+        const TGridTable* taker;
+        TGridTable* from;
+        int identifier;
+        int given;  // what from got in exchange
+    };
+
     std::vector<TGridTable*> tables_;
+    std::vector<Taken> taken_;
     int next_ = 0;
 };
 

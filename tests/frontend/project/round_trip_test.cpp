@@ -178,5 +178,19 @@ TEST_F(ProjectTest, WithoutASoilRecordTheWidthComesFromTheWallRecord) {
     EXPECT_EQ(project->WidthActive(), 12);
 }
 
+// A report or a design reads its own copy of the tables and drops it; the
+// soil layers of both sets must still read into their parameter tables.
+TEST_F(ProjectTest, ANewLongTermProjectReopensAfterAnotherCopyOfTheTablesCameAndWent) {
+    torven::test::TempDir dir;
+    project->SetLongTerm(true);
+    project->SetFileName(dir.path() / "wall.tv5d");
+    project->WriteInputFile();
+    const std::string text = torven::test::ReadText(project->FileName());
+    { const tables::TableSet copy = tables::LoadMainTables(TORVEN_SOURCE_DIR "/frontend/tables/definitions"); }
+    Open(project->FileName());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(InputFileText(*project), text);
+}
+
 }  // namespace
 }  // namespace torven::data

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -198,6 +199,31 @@ TEST(TableRegistry, DestroyedTablesLeaveTheRegistry) {
         EXPECT_EQ(GridTableRegistry().Find(identifier), &table);
     }
     EXPECT_EQ(GridTableRegistry().Find(identifier), nullptr);
+}
+
+// A second set of tables (a report or a design reading the definitions)
+// claims the same identifiers; when it goes, in whatever order, the first
+// set's templates must be found again.
+TEST(TableRegistry, AnIdentifierTakenByATableThatGoesReturnsToItsHolder) {
+    for (const bool newestGoesFirst : {true, false}) {
+        SCOPED_TRACE(newestGoesFirst);
+        TGridTable holder;
+        holder.SetIdentifier(424242);
+        auto second = std::make_unique<TGridTable>();
+        auto third = std::make_unique<TGridTable>();
+        second->SetIdentifier(424242);
+        third->SetIdentifier(424242);
+        if (newestGoesFirst) {
+            third.reset();
+            EXPECT_EQ(GridTableRegistry().Find(424242), second.get());
+        } else {
+            second.reset();
+            EXPECT_EQ(GridTableRegistry().Find(424242), third.get());
+        }
+        second.reset();
+        third.reset();
+        EXPECT_EQ(GridTableRegistry().Find(424242), &holder);
+    }
 }
 
 // Found by fuzzing: a table with static storage that is set up before the
