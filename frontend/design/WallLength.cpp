@@ -5,6 +5,7 @@
 
 #include "frontend/data/FileUnits.h"
 #include "frontend/project/ProjectTables.h"
+#include "frontend/project/StageOperations.h"
 #include "frontend/project/TProgramData.h"
 #include "frontend/dialogs/DialogFields.h"
 #include "frontend/study/NumberText.h"
@@ -159,6 +160,22 @@ LengthChange SetWallIncrements(TProgramData& project, int increments) {
         }
     }
     project.SetNumIncrements(increments);
+    return change;
+}
+
+LengthChange ApplyWallIncrements(TProgramData& project, int increments) {
+    if (project.NumStages() == 1) {
+        TProgramData::ChangeBatch one(project);
+        return SetWallIncrements(project, increments);
+    }
+    LengthChange change;
+    data::LookAtEveryStage(project, [&](int stage) {
+        LengthChange own = SetWallIncrements(project, increments);
+        const std::string prefix = "stage " + std::to_string(stage) + ": ";
+        if (change.invalid.empty() && !own.invalid.empty()) change.invalid = prefix + own.invalid;
+        for (const std::string& what : own.leftOut) change.leftOut.push_back(prefix + what);
+    });
+    if (change.invalid.empty()) data::ChangeEveryStage(project, [&](int) { SetWallIncrements(project, increments); });
     return change;
 }
 

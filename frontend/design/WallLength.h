@@ -23,6 +23,11 @@ struct LengthChange {
 
 LengthChange SetWallIncrements(data::TProgramData& project, int increments);
 
+// The user's project given a new length, every stage of a staged one (its
+// stage files written again), with one announcement. The change says why a
+// length is invalid; a staged project is then left as it was.
+LengthChange ApplyWallIncrements(data::TProgramData& project, int increments);
+
 // The shown stage's wall; the excavation is this stage's.
 WallGeometry GeometryOf(const data::TProgramData& project);
 

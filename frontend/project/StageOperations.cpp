@@ -7,6 +7,7 @@
 #include "frontend/project/InputFileReader.h"
 #include "frontend/project/StageFiles.h"
 #include "frontend/project/TProgramData.h"
+#include "frontend/project/TextFile.h"
 
 namespace torven::data {
 
@@ -95,6 +96,51 @@ void ChangeStageCount(TProgramData& p, int count) {
         p.SetModified(true);
     }
     DeleteStageFiles(p.FileName(), count + 1, kMaxStages);
+}
+
+namespace {
+
+void LoadStageOrThrow(TProgramData& p, int stage) {
+    p.SetCurrentStage(stage);
+    if (const auto problem = LoadCurrentStage(p)) {
+        throw FileError("stage " + std::to_string(stage) + ": " + ReadProblemText(*problem));
+    }
+}
+
+// Each stage shown in turn, then the shown one again; written back only when
+// asked.
+void WalkStages(TProgramData& p, const std::function<void(int)>& visit, bool write) {
+    const int shown = p.CurrentStage();
+    const bool modified = p.IsModified();
+    SaveCurrentStage(p);
+    try {
+        for (int stage = 1; stage <= p.NumStages(); ++stage) {
+            LoadStageOrThrow(p, stage);
+            visit(stage);
+            if (write) SaveCurrentStage(p);
+        }
+    } catch (...) {
+        p.SetCurrentStage(shown);
+        LoadCurrentStage(p);
+        p.SetModified(modified);
+        throw;
+    }
+    p.SetCurrentStage(shown);
+    LoadCurrentStage(p);
+    p.SetModified(modified || write);
+}
+
+}  // namespace
+
+void ChangeEveryStage(TProgramData& p, const std::function<void(int)>& change) {
+    TProgramData::ChangeBatch one(p);
+    WalkStages(p, [](int) {}, false);
+    WalkStages(p, change, true);
+}
+
+void LookAtEveryStage(TProgramData& p, const std::function<void(int)>& look) {
+    TProgramData::ChangeBatch quiet(p, TProgramData::ChangeBatch::Announce::Never);
+    WalkStages(p, look, false);
 }
 
 StageLayoutFlags StageLayoutOfVariant(int variant) {

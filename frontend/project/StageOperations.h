@@ -4,6 +4,7 @@
 // and status texts go through the project's callbacks. Writing failures
 // throw FileError and abandon the operation.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -34,6 +35,18 @@ void CopyPreviousStage(TProgramData& project);
 // The staged-construction dialog's OK: new stages start as copies, stage
 // files beyond the new count are deleted, one stage deletes them all.
 void ChangeStageCount(TProgramData& project, int count);
+
+// Every stage in turn, the shown stage's edits saved first: change is called
+// with each stage's tables shown and the stage's file is written again; then
+// the shown stage is read again and the project is modified, with one
+// announcement. A stage file that cannot be read throws FileError before any
+// stage is changed, as every stage is read once before.
+void ChangeEveryStage(TProgramData& project, const std::function<void(int stage)>& change);
+
+// Every stage in turn for a look (changes made to its tables are dropped):
+// the shown stage's edits are saved first and it is read again afterwards.
+// A stage file that cannot be read throws FileError.
+void LookAtEveryStage(TProgramData& project, const std::function<void(int stage)>& look);
 
 // Which counts older stage files lack.
 struct StageLayoutFlags {

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "frontend/project/InputFileWriter.h"
+#include "frontend/project/ProjectFiles.h"
 #include "frontend/project/ProjectTables.h"
+#include "frontend/project/StageOperations.h"
 #include "frontend/project/TProgramData.h"
 #include "frontend/project/TextFile.h"
 #include "frontend/run/ReportSummary.h"
@@ -51,19 +53,17 @@ struct Verdict {
     bool meetsLimits = false;
 };
 
-// The design's change made by hand: the tip moved with the stiffness row
-// that runs to it, the strength of every layer divided by the factor.
-fs::path ByHand(const fs::path& example, int n, double factor, const Limits& limits, const TempDir& dir,
-                const std::string& name) {
-    auto tables = torven::tables::LoadMainTables(fs::path(TORVEN_SOURCE_DIR) / "frontend/tables/definitions");
-    auto project = torven::data::TProgramData::CreateFromFile(tables, example, 1);
-    auto& stiffness = project->Table(torven::data::tbl::kStiffness);
+// The design's change made by hand on one stage: the tip moved with the
+// stiffness row that runs to it, the strength of every layer divided by the
+// factor.
+void ChangeByHand(torven::data::TProgramData& project, int n, double factor, const Limits& limits) {
+    auto& stiffness = project.Table(torven::data::tbl::kStiffness);
     for (int row = 0; row < stiffness.RowCount(); ++row) {
-        if (stiffness.Cell(1, row).GetInt() == project->NumIncrements()) stiffness.Cell(1, row).SetInt(n);
+        if (stiffness.Cell(1, row).GetInt() == project.NumIncrements()) stiffness.Cell(1, row).SetInt(n);
         if (limits.stiffness) stiffness.Cell(3, row).SetFloat(*limits.stiffness);
     }
-    project->SetNumIncrements(n);
-    const torven::study::ParameterCatalog catalog(*project);
+    project.SetNumIncrements(n);
+    const torven::study::ParameterCatalog catalog(project);
     for (const auto& parameter : catalog.Parameters()) {
         const std::string& p = parameter.name;
         const bool perRow = p.ends_with(".top") || p.ends_with(".bottom");
@@ -74,7 +74,27 @@ fs::path ByHand(const fs::path& example, int n, double factor, const Limits& lim
             parameter.set(std::atan(std::tan(radians) / factor) * 180 / std::numbers::pi);
         }
     }
-    return dir.Write(name + ".tv5d", torven::data::InputFileText(*project));
+}
+
+// Every stage of a staged project changed alike, its data file the stages' texts one after another.
+fs::path ByHand(const fs::path& example, int n, double factor, const Limits& limits, const TempDir& dir,
+                const std::string& name) {
+    auto tables = torven::tables::LoadMainTables(fs::path(TORVEN_SOURCE_DIR) / "frontend/tables/definitions");
+    const fs::path source = dir.path() / ("source-" + name + ".tv5d");
+    fs::copy_file(example, source, fs::copy_options::overwrite_existing);
+    auto opened = torven::data::OpenProject(tables, source, 1);
+    auto& project = *opened.project;
+    const int stages = project.NumStages();
+    std::string text;
+    for (int stage = 1; stage <= stages; ++stage) {
+        if (stages > 1) {
+            project.SetCurrentStage(stage);
+            EXPECT_FALSE(torven::data::LoadCurrentStage(project)) << "stage " << stage;
+        }
+        ChangeByHand(project, n, factor, limits);
+        text += stages > 1 ? torven::data::StageFileText(project) : torven::data::InputFileText(project);
+    }
+    return dir.Write(name + ".tv5d", text);
 }
 
 bool Runs(const fs::path& file, const TempDir& dir) {
@@ -89,14 +109,21 @@ Verdict Check(const fs::path& example, int n, const Limits& limits, const TempDi
     if (!Runs(service, dir)) return verdict;
     const auto plot = torven::results::SummarisePlotFile(fs::path(service).replace_extension(".tv5p"));
     const auto report = torven::run::ScanReportFile(fs::path(service).replace_extension(".tv5o"));
-    const auto& extremes = *plot.blocks.at(0);
     const auto within = [](const std::optional<double>& limit, long double value) {
         return !limit || std::fabs(static_cast<double>(value)) <= *limit;
     };
-    verdict.meetsLimits = within(limits.deflection, extremes.deflection.value) &&
-                          within(limits.moment, extremes.moment.value) && within(limits.shear, extremes.shear.value);
-    for (const auto& tieback : report.cases.at(0).results->tiebacks) {
-        verdict.meetsLimits = verdict.meetsLimits && within(limits.tieback, tieback.perTieback.value);
+    // Every stage or case must hold.
+    verdict.meetsLimits = !plot.blocks.empty() && !report.cases.empty();
+    for (const auto& block : plot.blocks) {
+        verdict.meetsLimits = verdict.meetsLimits && block && within(limits.deflection, block->deflection.value) &&
+                              within(limits.moment, block->moment.value) && within(limits.shear, block->shear.value);
+    }
+    for (const auto& ended : report.cases) {
+        verdict.meetsLimits = verdict.meetsLimits && ended.results;
+        if (!ended.results) continue;
+        for (const auto& tieback : ended.results->tiebacks) {
+            verdict.meetsLimits = verdict.meetsLimits && within(limits.tieback, tieback.perTieback.value);
+        }
     }
     return verdict;
 }
@@ -126,6 +153,10 @@ TEST(TorvenDesign, AnswerMeetsEveryCriterionInSeparateRunsAndOneIncrementShorter
         {"sheet-pile-silt.tv5d", {1.5, 0.1, 30.0, std::nullopt, std::nullopt}, "deflection"},
         {"anchored-wall-soft-clay.tv5d", {1.5, 1.0, std::nullopt, std::nullopt, 9410.0}, "tieback_force"},
         {"anchored-wall-soft-clay.tv5d", {1.3, 1.0, std::nullopt, std::nullopt, std::nullopt}, "closure"},
+        // Staged: every stage must hold; the cantilevered first stage governs
+        // the deflection, the deepest excavation the moment.
+        {"staged-anchored-wall.tv5d", {1.5, 0.72, std::nullopt, std::nullopt, std::nullopt}, "deflection"},
+        {"staged-anchored-wall.tv5d", {1.5, 1.0, 235.0, std::nullopt, std::nullopt}, "moment"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -23,8 +23,6 @@ namespace {
 
 const char* const kStopped =
     "The design was stopped: the chart shows the lengths whose analyses ended, and no length is answered.";
-const char* const kStagedApply =
-    "The wall of a staged project is set stage by stage in Wall Properties: give each stage %1 increments.";
 const char* const kApplied = "The wall now has %1 increments; save the project to keep them.";
 const char* const kNoLengthApplied = "The project cannot have the designed length: %1";
 
@@ -188,15 +186,16 @@ void DesignWindow::ApplyLength() {
     if (!answerIncrements_ || Running()) return;
     data::TProgramData& project = context_.project();
     const int increments = *answerIncrements_;
-    if (project.NumStages() > 1) {
-        Tell(QString::fromLatin1(kStagedApply).arg(increments));
-        return;
-    }
     try {
-        const design::LengthChange change = design::SetWallIncrements(project, increments);
-        if (!change.invalid.empty()) Tell(QString::fromLatin1(kNoLengthApplied).arg(FromText(change.invalid)));
+        const design::LengthChange change = design::ApplyWallIncrements(project, increments);
+        if (!change.invalid.empty()) {
+            Tell(QString::fromLatin1(kNoLengthApplied).arg(FromText(change.invalid)));
+            if (project.NumStages() > 1) return;
+        }
     } catch (const std::exception& error) {
+        // A staged project is read back as it was; a single one may be half changed.
         Tell(FromText(error.what()));
+        if (project.NumStages() > 1) return;
     }
     emit projectEdited();
     status_->setText(QString::fromLatin1(kApplied).arg(increments));

@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <numbers>
 #include <string>
 
+#include "frontend/project/ProjectFiles.h"
 #include "frontend/project/ProjectTables.h"
+#include "frontend/project/StageOperations.h"
 #include "frontend/project/TProgramData.h"
 #include "frontend/design/DesignError.h"
 #include "frontend/design/DesignOutputs.h"
@@ -152,6 +155,60 @@ TEST(DesignProject, AStagedProjectGetsTheWallInEveryStageAndNoFileBesideTheUsers
     }
     EXPECT_EQ(walls, 3u) << variant.text;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// The staged example opened as the desktop program opens it (its stage
+// files beside a copy), with the announcements counted.
+struct OpenedStaged {
+    TempDir dir;
+    tables::TableSet tables = Tables();
+    int announced = 0;
+    std::unique_ptr<data::TProgramData> project;
+
+    OpenedStaged() {
+        const fs::path file = dir.path() / "staged.tv5d";
+        fs::copy_file(fs::path(TORVEN_SOURCE_DIR) / "examples/staged-anchored-wall.tv5d", file);
+        data::ProjectCallbacks callbacks;
+        callbacks.changed = [this] { ++announced; };
+        project = data::OpenProject(tables, file, 1, callbacks).project;
+        data::SwitchStage(*project, 2);
+        project->SetModified(false);
+        announced = 0;
+    }
+    // Each stage's increments and the ends of its stiffness rows, as read from its stage file.
+    std::string Walls() {
+        std::string text;
+        data::LookAtEveryStage(*project, [&](int stage) {
+            text += "stage " + std::to_string(stage) + ": " + std::to_string(project->NumIncrements()) + " " +
+                    Nodes(project->Table(data::tbl::kStiffness), 0, 1) + "; ";
+        });
+        return text;
+    }
+};
+
+TEST(WallLength, ApplyingALengthToAStagedProjectSetsEveryStageWithOneAnnouncement) {
+    OpenedStaged staged;
+    const std::string file = test::ReadText(staged.project->FileName());
+    const design::LengthChange change = design::ApplyWallIncrements(*staged.project, 57);
+    EXPECT_TRUE(change.invalid.empty()) << change.invalid;
+    EXPECT_EQ(staged.Walls(), "stage 1: 57 0-57; stage 2: 57 0-57; stage 3: 57 0-57; ");
+    EXPECT_EQ(staged.announced, 1);
+    EXPECT_TRUE(staged.project->IsModified());
+    EXPECT_EQ(staged.project->CurrentStage(), 2);
+    EXPECT_EQ(staged.project->NumIncrements(), 57);
+    EXPECT_EQ(test::ReadText(staged.project->FileName()), file) << "kept until saved";
+}
+
+TEST(WallLength, ALengthOneStageCannotHaveLeavesEveryStageAsItWas) {
+    OpenedStaged staged;
+    const std::string before = staged.Walls();
+    // A 4 ft wall: stage 2's tieback at 5 ft lies below its tip.
+    const design::LengthChange change = design::ApplyWallIncrements(*staged.project, 8);
+    EXPECT_EQ(change.invalid.rfind("stage 2: tieback row 1 (depth 5 ft) is below the tip", 0), 0u) << change.invalid;
+    EXPECT_EQ(staged.Walls(), before);
+    EXPECT_EQ(staged.announced, 0);
+    EXPECT_FALSE(staged.project->IsModified());
+    EXPECT_EQ(staged.project->CurrentStage(), 2);
 }
 
 // Rows made up from each data file's increments: every wall closes, the

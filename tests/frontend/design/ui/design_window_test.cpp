@@ -2,6 +2,7 @@
 // its letter, criteria ticked and typed, Run, Cancel and Apply Length by their
 // letters.
 #include <QCheckBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -11,6 +12,7 @@
 #include "frontend/design/ui/DesignChartPane.h"
 #include "frontend/design/ui/DesignCriteriaFields.h"
 #include "frontend/design/ui/DesignWindow.h"
+#include "frontend/project/StageFiles.h"
 #include "frontend/project/TProgramData.h"
 #include "frontend/widgets/TDataEdit.h"
 
@@ -114,6 +116,30 @@ TEST_F(DesignWindowTest, DesignAnswersAsTheCommandLineAndApplyLengthSetsTheIncre
     EXPECT_TRUE(form.IsModified());
     // Applied once: the answer no longer fits the changed project.
     EXPECT_FALSE(design.ApplyButton()->isEnabled());
+}
+
+TEST_F(DesignWindowTest, ApplyLengthSetsEveryStageOfAStagedProject) {
+    DesignWindow& design = OpenDesign("staged-anchored-wall.tv5d");
+    DesignCriteriaFields& criteria = *design.Criteria();
+    TickAndType(Qt::Key_E, *criteria.LimitBox(0), "0.72");
+    TickAndType(Qt::Key_L, *criteria.RangeBox(), "27");
+    Press(Qt::Key_Tab);
+    QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
+    Type("30");
+    RunAndWait();
+    ASSERT_EQ(AnswerLines().value(0), QStringLiteral("shortest wall 28.5 ft (57 increments), governed by deflection"));
+    ASSERT_TRUE(design.ApplyButton()->isEnabled());
+    messages.clear();
+    AltKey(Qt::Key_A);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Project().NumIncrements() == 57; }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(form.IsModified());
+    for (int stage = 1; stage <= 3; ++stage) {
+        const QString stageFile = QString::fromStdString(data::StageFilePath(file.toStdString(), stage).string());
+        QFile stageText(stageFile);
+        ASSERT_TRUE(stageText.open(QIODevice::ReadOnly)) << "stage " << stage;
+        EXPECT_TRUE(stageText.readAll().contains("\n57 6\t")) << "stage " << stage;
+    }
 }
 
 TEST_F(DesignWindowTest, CancelMidwayKeepsTheWindowUsableAndTheProjectAsItWas) {
