@@ -175,6 +175,39 @@ TEST(TorvenDesign, AnswerMeetsEveryCriterionInSeparateRunsAndOneIncrementShorter
     }
 }
 
+// A bundled example moved to SI units by the program's own conversion.
+fs::path InSIUnits(const fs::path& example, const TempDir& dir) {
+    auto tables = torven::tables::LoadMainTables(fs::path(TORVEN_SOURCE_DIR) / "frontend/tables/definitions");
+    auto project = torven::data::TProgramData::CreateFromFile(tables, example, 1);
+    project->SetUnitSystem(2);
+    return dir.Write("si-" + example.filename().string(), torven::data::InputFileText(*project));
+}
+
+// The criteria in the project's units: deflection in m, moment in m-kN,
+// tieback force in kN.
+TEST(TorvenDesign, AnSIProjectIsDesignedWithItsCriteriaInItsUnits) {
+    struct Case {
+        Limits limits;
+        const char* governing;
+    } cases[] = {
+        {{1.0, 0.02, std::nullopt, std::nullopt, std::nullopt}, "deflection"},
+        {{1.5, std::nullopt, 10.9, std::nullopt, 41.6}, "moment"},
+    };
+    TempDir dir;
+    const fs::path example = InSIUnits(kExamples / "anchored-wall-soft-clay.tv5d", dir);
+    for (const Case& c : cases) {
+        ASSERT_EQ(Design(Quoted(example) + " " + Options(c.limits) + " -j 2 --out " + Quoted(dir.path() / "d"), dir), 0)
+            << ReadText(dir.path() / "out.txt");
+        const auto answer = nlohmann::json::parse(ReadText(dir.path() / "d/design.json"));
+        fs::remove_all(dir.path() / "d");
+        EXPECT_EQ(answer.at("governing"), c.governing);
+        EXPECT_EQ(answer.at("units").at("moment"), "m-kN");
+        const int n = answer.at("num_increments").get<int>();
+        EXPECT_NEAR(answer.at("length").get<double>(), n * 0.1524, 1e-9) << "increments of 6 in in m";
+        ExpectAnswerHoldsAndOneShorterFails(example, n, c.limits, dir);
+    }
+}
+
 TEST(TorvenDesign, TiebackForceMetLostAndMetAgainHoldsFromWhereItStaysMetAndAStudyFileSaysTheSame) {
     TempDir dir;
     ASSERT_EQ(Design(Quoted(kExamples / "anchored-wall-soft-clay.tv5d") + " --tieback-capacity 9410 --out " +
