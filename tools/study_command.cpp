@@ -4,18 +4,22 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iomanip>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/InputFile.h"
 #include "frontend/project/TextFile.h"
 #include "frontend/results/workbook/PlotWorkbook.h"
 #include "frontend/results/workbook/TableWorkbook.h"
+#include "frontend/run/ProgramDirectory.h"
+#include "frontend/study/ClusterStudy.h"
 #include "frontend/study/NumberText.h"
 #include "frontend/study/ResultRow.h"
 #include "frontend/study/StudyError.h"
@@ -27,7 +31,6 @@
 #include "tools/run_outcome.h"
 #include "tools/stop_on_interrupt.h"
 #include "tools/study_errors.h"
-#include "tools/study_slurm.h"
 #include "tools/terminal_text.h"
 
 namespace torven::cli {
@@ -160,9 +163,34 @@ int Finish(const StudySession& session, const fs::path& folder, std::size_t chun
 
 bool ShowsProgress() { return ::isatty(STDERR_FILENO) == 1; }
 
+// The study as one Slurm job array; waits for it unless --no-wait, showing
+// the analyses done, and merges their rows.
+int RunOnCluster(const StudyArguments& args, StudySession& session, std::ostream& out, std::ostream& err,
+                 std::ostream& progress, const PictureWriter& pictures) {
+    study::ClusterStudy cluster(session, args.folder, {args.partition, run::ProgramDirectory(), args.chunk}, args.force);
+    out << "submitted the study as Slurm job " << cluster.Job() << "\n";
+    if (!args.wait) {
+        out << "collect its results with: torven-study --collect " << args.folder.string() << "\n";
+        return kExitOk;
+    }
+    const bool showProgress = ShowsProgress();
+    for (;;) {
+        const bool running = cluster.Running();
+        if (showProgress) {
+            progress << "\r" << cluster.Poll().done << "/" << session.Plan().RunCount() << " analyses (job "
+                     << cluster.Job() << ")   " << std::flush;
+        }
+        if (!running || StopRequested()) break;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    if (showProgress) progress << "\n";
+    return Finish(session, args.folder, cluster.ChunkSize(), pictures, out, err);
+}
+
 int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
              std::ostream& progress, const PictureWriter& pictures) {
     StudySession session(study::ReadStudyFile(args.studyFile), engineDirectory);
+    if (args.slurm) return RunOnCluster(args, session, out, err, progress, pictures);
     study::RunSettings settings;
     settings.workers = args.jobs;
     settings.engineDirectory = engineDirectory;
@@ -170,29 +198,11 @@ int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::o
     settings.chunkSize = study::ChunkSizeOf(session, settings);
     const study::StudyFolder folder(args.folder);
     folder.Prepare(session, settings.chunkSize, args.force);
-    if (args.slurm) {
-        const SlurmRequest request{args.studyFile, args.folder, settings.chunkSize, args.partition};
-        std::string job;
-        try {
-            job = SubmitStudy(session, request);
-        } catch (const StudyError&) {
-            // A folder made for this submission goes again with it.
-            if (folder.Made()) fs::remove_all(args.folder);
-            throw;
-        }
-        out << "submitted the study as Slurm job " << job << "\n";
-        if (!args.wait) {
-            out << "collect its results with: torven-study --collect " << args.folder.string() << "\n";
-            return kExitOk;
-        }
-        WaitForJob(job, session, request, ShowsProgress(), progress, &StopRequested());
-    } else {
-        if (ShowsProgress()) settings.progress = [&progress](const study::StudyProgress& p) { ShowProgress(progress, p); };
-        settings.stop = &StopRequested();
-        // A stopped run is told by Finish: some analyses have no row yet.
-        if (study::RunAnalyses(session, args.folder, settings) == study::StudyEnd::Stopped && ShowsProgress()) {
-            progress << "\n";
-        }
+    if (ShowsProgress()) settings.progress = [&progress](const study::StudyProgress& p) { ShowProgress(progress, p); };
+    settings.stop = &StopRequested();
+    // A stopped run is told by Finish: some analyses have no row yet.
+    if (study::RunAnalyses(session, args.folder, settings) == study::StudyEnd::Stopped && ShowsProgress()) {
+        progress << "\n";
     }
     return Finish(session, args.folder, settings.chunkSize, pictures, out, err);
 }

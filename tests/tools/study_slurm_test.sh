@@ -2,12 +2,16 @@
 # A seeded Monte Carlo study of 200 analyses through Slurm on a one-node
 # cluster started here (munged, slurmctld and slurmd with a generated
 # slurm.conf, ports and state of their own in a temporary directory) gives
-# the results.csv of the same study run locally. Stops what it started.
-# Usage: study_slurm_test.sh BIN_DIR EXAMPLES_DIR
+# the results.csv of the same study run locally, through torven-study
+# --slurm and through the study window's core (the SlurmCluster cases of
+# CLUSTER_TESTS: a study without a file, Cancel and resume, a partition Slurm
+# refuses). Stops what it started.
+# Usage: study_slurm_test.sh BIN_DIR EXAMPLES_DIR CLUSTER_TESTS
 # Exit 77 (skipped) only where the cluster cannot start, with the reason.
 set -euo pipefail
 bin=$1
 examples=$2
+cluster_tests=$3
 
 skip() { echo "SKIPPED: Slurm cannot start here: $*"; exit 77; }
 for program in munged slurmctld slurmd sbatch squeue sinfo; do
@@ -106,4 +110,15 @@ for _ in $(seq 1 120); do
 done
 "$bin/torven-study" --collect "$work/study/later" >/dev/null
 cmp "$work/study/local/results.csv" "$work/study/later/results.csv"
+
+# A partition Slurm does not know: sbatch's words, and the folder made for it goes.
+if "$bin/torven-study" "$work/study/mc.json" --slurm --partition nosuch --out "$work/study/refused" 2>"$work/refused.txt"; then
+  echo "a partition Slurm does not know was accepted"
+  exit 1
+fi
+grep -q "Slurm refused the study" "$work/refused.txt" && grep -q "Invalid partition name" "$work/refused.txt" \
+  || { cat "$work/refused.txt"; exit 1; }
+[ ! -e "$work/study/refused" ] || { echo "the refused study left its folder"; exit 1; }
+
+TORVEN_SLURM_STUDY="$work/study" "$cluster_tests" --gtest_filter='SlurmCluster.*'
 echo "Slurm study of 200 analyses equals the local run"
