@@ -163,11 +163,21 @@ int Finish(const StudySession& session, const fs::path& folder, std::size_t chun
 
 bool ShowsProgress() { return ::isatty(STDERR_FILENO) == 1; }
 
+// The directory of torven-study, whose tasks the nodes run: this program's,
+// or beside the engine for another program that runs the command (the
+// Python module), in the build tree and in an install.
+fs::path StudyProgramDirectory(const fs::path& engineDirectory) {
+    const fs::path engine = fs::absolute(engineDirectory);
+    return run::DirectoryHolding(run::ProgramDirectory(), {engine, engine / TORVEN_PROGRAMS_FROM_ENGINE},
+                                 study::kStudyProgram);
+}
+
 // The study as one Slurm job array; waits for it unless --no-wait, showing
 // the analyses done, and merges their rows.
-int RunOnCluster(const StudyArguments& args, StudySession& session, std::ostream& out, std::ostream& err,
-                 std::ostream& progress, const PictureWriter& pictures) {
-    study::ClusterStudy cluster(session, args.folder, {args.partition, run::ProgramDirectory(), args.chunk}, args.force);
+int RunOnCluster(const StudyArguments& args, StudySession& session, const fs::path& engineDirectory, std::ostream& out,
+                 std::ostream& err, std::ostream& progress, const PictureWriter& pictures) {
+    const study::ClusterSettings settings{args.partition, StudyProgramDirectory(engineDirectory), args.chunk};
+    study::ClusterStudy cluster(session, args.folder, settings, args.force);
     out << "submitted the study as Slurm job " << cluster.Job() << "\n";
     if (!args.wait) {
         out << "collect its results with: torven-study --collect " << args.folder.string() << "\n";
@@ -190,7 +200,7 @@ int RunOnCluster(const StudyArguments& args, StudySession& session, std::ostream
 int RunStudy(const StudyArguments& args, const fs::path& engineDirectory, std::ostream& out, std::ostream& err,
              std::ostream& progress, const PictureWriter& pictures) {
     StudySession session(study::ReadStudyFile(args.studyFile), engineDirectory);
-    if (args.slurm) return RunOnCluster(args, session, out, err, progress, pictures);
+    if (args.slurm) return RunOnCluster(args, session, engineDirectory, out, err, progress, pictures);
     study::RunSettings settings;
     settings.workers = args.jobs;
     settings.engineDirectory = engineDirectory;

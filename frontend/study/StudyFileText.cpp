@@ -46,16 +46,16 @@ void AddDistribution(json& parameter, const Distribution& d) {
     }
 }
 
-json ParameterJson(const ParameterSpec& spec, Method method) {
-    json parameter{{"name", spec.name}};
-    if (method == Method::Grid) parameter["values"] = ValuesJson(spec.values);
-    if (method == Method::OneAtATime && spec.values.size() == 2) {
-        parameter["low"] = ValueJson(spec.values[0]);
-        parameter["high"] = ValueJson(spec.values[1]);
+json ParameterJson(const ParameterSpec& given, Method method) {
+    json parameter{{"name", given.name}};
+    if (method == Method::Grid) parameter["values"] = ValuesJson(given.values);
+    if (method == Method::OneAtATime && given.values.size() == 2) {
+        parameter["low"] = ValueJson(given.values[0]);
+        parameter["high"] = ValueJson(given.values[1]);
     }
-    if (spec.distribution) AddDistribution(parameter, *spec.distribution);
-    if (spec.sampleIs != ValueSpec::Kind::Absolute) {
-        parameter["relative"] = spec.sampleIs == ValueSpec::Kind::Scale ? "scale" : "shift";
+    if (given.distribution) AddDistribution(parameter, *given.distribution);
+    if (given.sampleIs != ValueSpec::Kind::Absolute) {
+        parameter["relative"] = given.sampleIs == ValueSpec::Kind::Scale ? "scale" : "shift";
     }
     return parameter;
 }
@@ -78,7 +78,7 @@ std::string StudyFileText(const StudyDefinition& study, const fs::path& file) {
     if (study.outOfRange == OutOfRange::Truncate) document["out_of_range"] = "truncate";
     if (study.outOfRange == OutOfRange::Resample) document["out_of_range"] = "resample";
     json parameters = json::array();
-    for (const ParameterSpec& spec : study.parameters) parameters.push_back(ParameterJson(spec, study.method));
+    for (const ParameterSpec& given : study.parameters) parameters.push_back(ParameterJson(given, study.method));
     document["parameters"] = parameters;
     if (study.method == Method::Cases) {
         json rows = json::array();

@@ -120,5 +120,18 @@ grep -q "Slurm refused the study" "$work/refused.txt" && grep -q "Invalid partit
   || { cat "$work/refused.txt"; exit 1; }
 [ ! -e "$work/study/refused" ] || { echo "the refused study left its folder"; exit 1; }
 
+# The Python module's study on Slurm runs the same tasks of torven-study
+# (where the module is built).
+python="$bin/../python"
+if PYTHONPATH="$python" python3 -c "import torven" 2>/dev/null; then
+  # Few analyses: the module's chunks are of one analysis each here.
+  sed 's/"runs": 200/"runs": 12/' "$work/study/mc.json" > "$work/study/small.json"
+  "$bin/torven-study" "$work/study/small.json" --out "$work/study/small-local" >/dev/null
+  PYTHONPATH="$python" python3 -c "import sys, torven; torven.study(sys.argv[1], slurm=True, out=sys.argv[2])" \
+    "$work/study/small.json" "$work/study/python"
+  cmp "$work/study/small-local/results.csv" "$work/study/python/results.csv"
+  echo "the Python module's Slurm study equals the local run"
+fi
+
 TORVEN_SLURM_STUDY="$work/study" "$cluster_tests" --gtest_filter='SlurmCluster.*'
 echo "Slurm study of 200 analyses equals the local run"
