@@ -37,7 +37,8 @@ fs::path WriteJobScript(const JobRequest& request) {
     script += "#SBATCH --job-name=torven-study\n";
     script += "#SBATCH --array=0-" + std::to_string(request.chunks - 1) + "\n";
     script += "#SBATCH --ntasks=1\n";
-    script += "#SBATCH --output=" + (slurm / "task-%a.log").string() + "\n";
+    // Quoted: a folder's name may hold spaces.
+    script += "#SBATCH --output=\"" + (slurm / "task-%a.log").string() + "\"\n";
     if (!request.partition.empty()) script += "#SBATCH --partition=" + request.partition + "\n";
     script += "# Each task runs one chunk of analyses; a chunk already complete returns at once.\n";
     script += "exec " + ShellQuoted(request.program.string()) + " --run-chunk " + ShellQuoted(request.studyFile.string()) +
@@ -92,8 +93,9 @@ fs::path FileAsHeld(const StudySession& session) {
 ClusterStudy::ClusterStudy(StudySession& session, const fs::path& folder, ClusterSettings settings, bool replace)
     : session_(&session), folder_(fs::absolute(folder).lexically_normal()) {
     CheckPartitionName(settings.partition);
-    if (folder_.string().find('\n') != std::string::npos) {
-        throw StudyError("the name of the results folder holds a line break, which a Slurm job script cannot take");
+    if (folder_.string().find_first_of("\n\"") != std::string::npos) {
+        throw StudyError("the name of the results folder holds a line break or a double quote, which a Slurm job "
+                         "script cannot take");
     }
     const fs::path program = fs::absolute(settings.programDirectory) / kStudyProgram;
     if (::access(program.c_str(), X_OK) != 0) {

@@ -76,18 +76,32 @@ study::StudyDefinition SeededMonteCarlo(const fs::path& folder) {
                              folder / "mc.json");
 }
 
-TEST(ClusterStudyRefuses, APartitionNameSlurmCannotTakeBeforeAnythingIsWritten) {
-    const test::TempDir dir;
+// Refused before Slurm is asked, and before anything is written.
+TEST(ClusterStudyRefuses, WhatAJobScriptCannotCarry) {
+    const test::TempDir dir, noProgram;
     study::StudySession session(SeededMonteCarlo(dir.path()), TORVEN_BIN_DIR);
-    for (const char* partition : {"two words", "debug\n#SBATCH --time=1", "a;b"}) {
-        SCOPED_TRACE(partition);
+    const struct {
+        const char* partition;
+        const char* folder;
+        fs::path programDirectory;
+        const char* message;
+    } cases[] = {
+        {"two words", "out", TORVEN_BIN_DIR, "is not a Slurm partition name"},
+        {"debug\n#SBATCH --time=1", "out", TORVEN_BIN_DIR, "is not a Slurm partition name"},
+        {"a;b", "out", TORVEN_BIN_DIR, "is not a Slurm partition name"},
+        {"", "line\nbreak", TORVEN_BIN_DIR, "holds a line break or a double quote"},
+        {"", "say \"x\"", TORVEN_BIN_DIR, "holds a line break or a double quote"},
+        {"", "out", noProgram.path(), "which the cluster's nodes run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.partition) + " | " + c.folder);
         try {
-            study::ClusterStudy cluster(session, dir.path() / "out", {partition, TORVEN_BIN_DIR});
+            study::ClusterStudy cluster(session, dir.path() / c.folder, {c.partition, c.programDirectory});
             ADD_FAILURE() << "accepted";
         } catch (const study::StudyError& error) {
-            EXPECT_NE(std::string(error.what()).find("is not a Slurm partition name"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
-        EXPECT_FALSE(fs::exists(dir.path() / "out"));
+        EXPECT_FALSE(fs::exists(dir.path() / c.folder));
     }
 }
 
@@ -120,14 +134,16 @@ protected:
     fs::path study_;
 };
 
+// In a folder whose name has a space, as a desktop's folders often have.
 TEST_F(SlurmCluster, AStudyWithoutAFileGivesTheLocalRunsResults) {
     study::StudySession session = BuiltInAWindow();
-    study::ClusterStudy cluster(session, study_ / "window", OnTestPartition(25));
+    study::ClusterStudy cluster(session, study_ / "window study", OnTestPartition(25));
     WaitForTheJob(cluster);
     EXPECT_EQ(cluster.Poll().done, 200u);
     ASSERT_EQ(cluster.Finish(), study::StudyEnd::Complete);
-    EXPECT_EQ(data::ReadFileText(study_ / "window/results.csv"), LocalResults());
-    EXPECT_TRUE(fs::exists(study_ / "window/summary.json"));
+    EXPECT_EQ(data::ReadFileText(study_ / "window study/results.csv"), LocalResults());
+    EXPECT_TRUE(fs::exists(study_ / "window study/summary.json"));
+    EXPECT_TRUE(fs::exists(study_ / "window study/slurm/task-0.log"));
 }
 
 TEST_F(SlurmCluster, CancelKeepsTheRowsAndANewClusterStudyFinishesLikeAnUninterruptedRun) {
