@@ -88,6 +88,18 @@ fs::path FileAsHeld(const StudySession& session) {
     return {};
 }
 
+// The first line of a task's log that tells an error, torven-study's or
+// Slurm's; empty when there is none.
+std::string ErrorLine(const fs::path& log) {
+    const data::InputText text = data::ReadInputFile(log);
+    for (const std::string& line : data::SplitLines(text.text)) {
+        if (line.rfind(std::string(kStudyProgram) + ": ", 0) == 0 || line.find("error:") != std::string::npos) {
+            return line;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 ClusterStudy::ClusterStudy(StudySession& session, const fs::path& folder, ClusterSettings settings, bool replace)
@@ -162,6 +174,20 @@ StudyEnd ClusterStudy::Finish() {
     if (ChunkFiles(folder_, total, chunkSize_).CompleteAnalyses() < total) return StudyEnd::Stopped;
     FinishStudy(*session_, folder_, chunkSize_);
     return StudyEnd::Complete;
+}
+
+std::string ClusterStudy::Unfinished() const {
+    const StudyProgress progress = Poll();
+    if (progress.done == progress.total) return {};
+    std::string told = "Slurm job " + job_ + " ended with " + std::to_string(progress.done) + " of " +
+                       std::to_string(progress.total) + " analyses done";
+    const std::size_t tasks = ChunkFiles(folder_, progress.total, chunkSize_).Count();
+    for (std::size_t task = 0; task < tasks; ++task) {
+        const fs::path log = fs::path("slurm") / ("task-" + std::to_string(task) + ".log");
+        const std::string line = ErrorLine(folder_ / log);
+        if (!line.empty()) return told + "; " + log.string() + ": " + line;
+    }
+    return told;
 }
 
 }  // namespace torven::study

@@ -63,6 +63,11 @@ public:
     // results.csv and summary.json once every chunk is complete; Stopped
     // (nothing written) while some analyses have no row.
     StudyEnd Finish();
+    // For a job that left the queue with analyses lacking a row: how many
+    // are done, and the first task log's error line (torven-study's or
+    // Slurm's), e.g. "Slurm job 12 ended with 40 of 200 analyses done;
+    // slurm/task-3.log: torven-study: ...". Empty when all are done.
+    std::string Unfinished() const;
 
 private:
     std::unique_ptr<StudySession> written_;   // read from folder/slurm/study.json

@@ -141,6 +141,7 @@ TEST_F(SlurmCluster, AStudyWithoutAFileGivesTheLocalRunsResults) {
     WaitForTheJob(cluster);
     EXPECT_EQ(cluster.Poll().done, 200u);
     ASSERT_EQ(cluster.Finish(), study::StudyEnd::Complete);
+    EXPECT_EQ(cluster.Unfinished(), "");
     EXPECT_EQ(data::ReadFileText(study_ / "window study/results.csv"), LocalResults());
     EXPECT_TRUE(fs::exists(study_ / "window study/summary.json"));
     EXPECT_TRUE(fs::exists(study_ / "window study/slurm/task-0.log"));
@@ -164,6 +165,20 @@ TEST_F(SlurmCluster, CancelKeepsTheRowsAndANewClusterStudyFinishesLikeAnUninterr
     WaitForTheJob(again);
     ASSERT_EQ(again.Finish(), study::StudyEnd::Complete);
     EXPECT_EQ(data::ReadFileText(study_ / "cancelled/results.csv"), LocalResults());
+}
+
+TEST_F(SlurmCluster, AJobWhoseTasksFailSaysWhy) {
+    const fs::path program = study_ / "failing-program";
+    fs::create_directories(program);
+    data::SaveOutputFile(program / study::kStudyProgram,
+                         "#!/bin/sh\necho 'torven-study: the nodes cannot read the folder' >&2\nexit 2\n");
+    fs::permissions(program / study::kStudyProgram, fs::perms::owner_all);
+    study::StudySession session = FromStudyFile();
+    study::ClusterStudy cluster(session, study_ / "failing", {"torventest", program, 100});
+    WaitForTheJob(cluster);
+    EXPECT_EQ(cluster.Finish(), study::StudyEnd::Stopped);
+    EXPECT_EQ(cluster.Unfinished(), "Slurm job " + cluster.Job() + " ended with 0 of 200 analyses done; "
+                                    "slurm/task-0.log: torven-study: the nodes cannot read the folder");
 }
 
 TEST_F(SlurmCluster, APartitionSlurmRefusesIsToldInSbatchsWordsAndTheFolderMadeForItGoes) {
