@@ -16,12 +16,11 @@
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/InputFile.h"
 #include "frontend/project/TextFile.h"
-#include "frontend/results/workbook/PlotWorkbook.h"
-#include "frontend/results/workbook/TableWorkbook.h"
 #include "frontend/run/ProgramDirectory.h"
 #include "frontend/study/ClusterStudy.h"
 #include "frontend/study/NumberText.h"
 #include "frontend/study/ResultRow.h"
+#include "frontend/study/ResultsCopies.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudyFolder.h"
 #include "frontend/study/StudyProject.h"
@@ -125,35 +124,17 @@ void ShowProgress(std::ostream& out, const study::StudyProgress& progress) {
     out << "   " << (progress.done == progress.total ? "\n" : "") << std::flush;
 }
 
-// results.csv as the sheet "Results" of results.xlsx.
-void WriteResultsWorkbook(const fs::path& folder) {
-    std::ifstream results(folder / "results.csv", std::ios::binary);
-    const auto nextRow = [&results](std::vector<std::string>& fields) {
-        for (std::string line; std::getline(results, line);) {
-            if (line.empty() || line == "\r") continue;
-            fields = study::SplitCsvLine(line);
-            return true;
-        }
-        return false;
-    };
-    try {
-        results::WriteTableWorkbook(folder / "results.xlsx", "Results", nextRow);
-    } catch (const results::WorkbookError& error) {
-        throw StudyError("cannot write " + (folder / "results.xlsx").string() + ": " + error.what());
-    }
-}
-
 // results.csv, summary.json and the pictures once every chunk is complete.
 int Finish(const StudySession& session, const fs::path& folder, std::size_t chunkSize, const PictureWriter& pictures,
            std::ostream& out, std::ostream& err) {
     study::FinishStudy(session, folder, chunkSize);
     if (pictures) {
         std::ifstream again(folder / "results.csv");
-        std::vector<std::string> units;
-        for (const study::ProjectParameter* parameter : session.Plan().Parameters()) units.push_back(parameter->unit);
-        if (!pictures(session.Study(), again, session.UnitSystem(), units, folder, err)) return kExitFileProblem;
+        if (!pictures(session.Study(), again, session.UnitSystem(), session.ParameterUnits(), folder, err)) {
+            return kExitFileProblem;
+        }
     }
-    if (session.Study().workbook) WriteResultsWorkbook(folder);
+    if (session.Study().workbook) study::WriteResultsWorkbook(folder / "results.csv", folder / "results.xlsx");
     const std::size_t runs = session.Plan().RunCount();
     out << "study of " << runs << (runs == 1 ? " analysis" : " analyses") << " written to "
         << (folder / "results.csv").string() << ", summary.json" << (session.Study().workbook ? ", results.xlsx" : "")

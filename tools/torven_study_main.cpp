@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "frontend/run/ProgramDirectory.h"
+#include "frontend/study/paint/StudyPictureFiles.h"
 #include "tools/design_command.h"
 #include "tools/design_pictures.h"
 #include "tools/run_outcome.h"
 #include "tools/study_command.h"
-#include "tools/study_pictures.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ int main(int argc, char** argv) {
                               const std::vector<std::string>& parameterUnits, const std::filesystem::path& folder,
                               std::ostream& err) {
         startQt();
-        return torven::cli::WriteStudyPictures(study, results, unitSystem, parameterUnits, folder, err);
+        const auto problems = torven::study::WriteStudyPictures(study, results, unitSystem, parameterUnits, folder);
+        for (const std::string& problem : problems) err << "torven-study: " << problem << "\n";
+        return problems.empty();
     };
     return torven::cli::RunStudyCommand(args, engine, std::cout, std::cerr, pictures);
 }

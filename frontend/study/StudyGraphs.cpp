@@ -243,4 +243,32 @@ std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultCo
                          Rounded(yLow - 0.05 * ySpan, yHigh + 0.05 * ySpan + legendRoom)}};
 }
 
+std::optional<double> LimitOf(const StudyDefinition& study, const std::string& output) {
+    std::optional<double> limit;
+    for (const auto& [name, value] : study.limits) {
+        if (name == output) limit = value;
+    }
+    return limit;
+}
+
+std::optional<StudyPicture> AnswerGraph(const StudyDefinition& study, const ResultsTable& table,
+                                        const ResultColumn& output) {
+    std::optional<StudyPicture> graph;
+    switch (study.method) {
+    case Method::OneAtATime:
+        graph = TornadoGraph(study, table, output);
+        break;
+    case Method::Grid:
+        graph = SweepGraph(table, output, LimitOf(study, output.output));
+        break;
+    case Method::MonteCarlo:
+    case Method::LatinHypercube:
+    case Method::Cases:
+        graph = HistogramGraph(output, LimitOf(study, output.output));
+        break;
+    }
+    if (graph && graph->graph->LineCount() == 0) graph.reset();
+    return graph;
+}
+
 }  // namespace torven::study

@@ -38,6 +38,15 @@ std::optional<StudyPicture> HistogramGraph(const ResultColumn& output, std::opti
 std::optional<StudyPicture> SweepGraph(const ResultsTable& table, const ResultColumn& output,
                                        std::optional<double> limit = std::nullopt);
 
+// The limit the study sets on an output ("max_deflection"), if any.
+std::optional<double> LimitOf(const StudyDefinition& study, const std::string& output);
+
+// The study's picture of one output by its method: a tornado for
+// one-at-a-time, the output against the first parameter for grids, else a
+// histogram; none when there is nothing to draw.
+std::optional<StudyPicture> AnswerGraph(const StudyDefinition& study, const ResultsTable& table,
+                                        const ResultColumn& output);
+
 // Values of 10 000 and more are shown in thousands, millions, ...: the axis
 // title names the factor with the unit ("1000 lbs"), as tick labels would
 // otherwise be written with exponents.

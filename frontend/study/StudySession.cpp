@@ -109,12 +109,28 @@ StudySession::StudySession(StudyDefinition study, const std::filesystem::path& t
                                                project_->Staged() ? "stage" : "case");
 }
 
+std::vector<std::string> StudySession::ParameterUnits() const {
+    std::vector<std::string> units;
+    for (const ProjectParameter* parameter : plan_->Parameters()) units.push_back(parameter->unit);
+    return units;
+}
+
+std::string StudySession::DataText(std::size_t index, std::string& refusal) {
+    if (index < 1 || index > plan_->RunCount()) {
+        throw StudyError("the study has no analysis " + std::to_string(index) + "; it has " +
+                         std::to_string(plan_->RunCount()));
+    }
+    std::string text = project_->DataFileText(plan_->Parameters(), plan_->Values(index), plan_->BaseValues(), refusal);
+    if (!refusal.empty()) text.clear();
+    return text;
+}
+
 AnalysisRow StudySession::Analyse(std::size_t index, const std::filesystem::path& workFile, run::LoadedEngine& engine) {
     AnalysisRow row;
     row.index = index;
     row.values = plan_->Values(index);
     std::string refusal;
-    const std::string text = project_->DataFileText(plan_->Parameters(), row.values, plan_->BaseValues(), refusal);
+    const std::string text = DataText(index, refusal);
     if (!refusal.empty()) {
         row.status = kStatusRefused;
         row.messages.push_back(refusal);

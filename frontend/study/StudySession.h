@@ -30,11 +30,18 @@ public:
     const ResultColumns& Columns() const { return *columns_; }
     // 1 English, 2 SI, 3 free units.
     int UnitSystem() const { return project_->Project().Units(); }
+    // The parameters' units in the study's order, as ReadResults takes them.
+    std::vector<std::string> ParameterUnits() const;
 
     // Run `index` (from 1) on a data file written at workFile (its folder
     // must exist) with engine; the project is left as it was. Whatever
     // becomes of the analysis is the row's status and messages.
     AnalysisRow Analyse(std::size_t index, const std::filesystem::path& workFile, run::LoadedEngine& engine);
+
+    // The data file text of analysis `index` (from 1): the project with the
+    // run's values, or why the project refuses them (refusal set, text
+    // empty). StudyError when the study has no such analysis.
+    std::string DataText(std::size_t index, std::string& refusal);
 
 private:
     StudyDefinition study_;

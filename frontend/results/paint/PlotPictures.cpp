@@ -92,8 +92,7 @@ bool SaveSvg(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, i
     return WriteBytes(svg, path, error);
 }
 
-bool SavePdf(const std::vector<const TGraphPlot*>& graphs, QSize pixels, int ppi, const QString& path,
-             QString* error) {
+bool SavePdf(const std::vector<RangedGraph>& pages, QSize pixels, int ppi, const QString& path, QString* error) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -101,18 +100,26 @@ bool SavePdf(const std::vector<const TGraphPlot*>& graphs, QSize pixels, int ppi
         pdf.setResolution(ppi);
         pdf.setPageSize(QPageSize(QSizeF(double(pixels.width()) / ppi, double(pixels.height()) / ppi), QPageSize::Inch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (!graphs.empty()) pdf.setTitle(QString::fromStdString(graphs.front()->Caption));
+        if (!pages.empty()) pdf.setTitle(QString::fromStdString(pages.front().graph->Caption));
         QPainter painter(&pdf);
         bool first = true;
-        for (const TGraphPlot* graph : graphs) {
-            const auto ranges = FullRanges(*graph);
-            if (!ranges) continue;
+        for (const RangedGraph& page : pages) {
             if (!first) pdf.newPage();
             first = false;
-            PlotPainter(*graph, *ranges).Paint(painter, QRect(QPoint(0, 0), pixels), PageOptions(PlotOutput::Bitmap, {}));
+            PlotPainter(*page.graph, page.ranges)
+                .Paint(painter, QRect(QPoint(0, 0), pixels), PageOptions(PlotOutput::Bitmap, {}));
         }
     }
     return WriteBytes(buffer.data(), path, error);
+}
+
+bool SavePdf(const std::vector<const TGraphPlot*>& graphs, QSize pixels, int ppi, const QString& path,
+             QString* error) {
+    std::vector<RangedGraph> pages;
+    for (const TGraphPlot* graph : graphs) {
+        if (const auto ranges = FullRanges(*graph)) pages.push_back({graph, *ranges});
+    }
+    return SavePdf(pages, pixels, ppi, path, error);
 }
 
 }  // namespace torven::results

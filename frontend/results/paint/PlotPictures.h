@@ -42,5 +42,11 @@ bool SaveSvg(const TGraphPlot& graph, const PanelRanges& ranges, QSize pixels, i
 // the same drawing as the picture, as vectors.
 bool SavePdf(const std::vector<const TGraphPlot*>& graphs, QSize pixels, int ppi, const QString& path,
              QString* error);
+// The same, each graph in the ranges given with it.
+struct RangedGraph {
+    const TGraphPlot* graph;
+    PanelRanges ranges;
+};
+bool SavePdf(const std::vector<RangedGraph>& pages, QSize pixels, int ppi, const QString& path, QString* error);
 
 }  // namespace torven::results

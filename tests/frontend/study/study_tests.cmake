@@ -28,13 +28,16 @@ add_test(NAME study_on_slurm_equals_local_run
           $<TARGET_FILE:cluster_study_tests>)
 set_tests_properties(study_on_slurm_equals_local_run PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
 
-# The study runner with the engine, in this process's workers.
-add_executable(study_runner_tests ${CMAKE_CURRENT_LIST_DIR}/study_runner_test.cpp)
+# The study runner with the engine, in this process's workers, and the
+# answer of a finished study.
+add_executable(study_runner_tests
+  ${CMAKE_CURRENT_LIST_DIR}/study_answer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/study_runner_test.cpp)
 target_link_libraries(study_runner_tests PRIVATE torven_study_runner GTest::gtest_main)
 target_compile_definitions(study_runner_tests PRIVATE
   TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-add_dependencies(study_runner_tests Torven2015_DLL)
+add_dependencies(study_runner_tests Torven2015_DLL torven-run)
 gtest_discover_tests(study_runner_tests DISCOVERY_TIMEOUT 60)
 
 # A study through Slurm as the study window runs it. The cases without a

@@ -1,0 +1,38 @@
+#include "frontend/study/AnalysisFile.h"
+
+#include "contract/engine_contract.h"
+#include "frontend/project/TextFile.h"
+#include "frontend/study/StudyError.h"
+
+namespace torven::study {
+
+namespace fs = std::filesystem;
+
+fs::path WriteAnalysisFile(StudySession& session, const fs::path& folder, std::size_t index) {
+    std::string refusal;
+    const std::string text = session.DataText(index, refusal);
+    if (!refusal.empty()) throw StudyError("analysis " + std::to_string(index) + " cannot be written: " + refusal);
+    const std::string stem = "analysis-" + std::to_string(index);
+    for (int copy = 1;; ++copy) {
+        const fs::path file = folder / (stem + (copy == 1 ? "" : "-" + std::to_string(copy)) + contract::kDataExtension);
+        std::error_code error;
+        if (fs::exists(file, error)) {
+            std::string held;
+            try {
+                held = data::ReadFileText(file);
+            } catch (const data::FileError&) {
+                continue;
+            }
+            if (held == text) return file;
+            continue;
+        }
+        try {
+            data::SaveOutputFile(file, text);
+        } catch (const data::FileError& failure) {
+            throw StudyError(failure.what());
+        }
+        return file;
+    }
+}
+
+}  // namespace torven::study

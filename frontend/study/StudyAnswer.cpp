@@ -1,0 +1,103 @@
+#include "frontend/study/StudyAnswer.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "frontend/data/DecimalText.h"
+#include "frontend/data/GeneralFormat.h"
+#include "frontend/project/TextFile.h"
+#include "frontend/study/ResultRow.h"
+#include "frontend/study/StudyError.h"
+#include "frontend/study/StudySummary.h"
+
+namespace torven::study {
+
+namespace {
+
+std::string WithUnit(double value, const std::string& unit) {
+    return AnswerNumber(value) + (unit.empty() ? "" : " " + unit);
+}
+
+std::string OptionalWithUnit(const std::optional<double>& value, const std::string& unit) {
+    return value ? WithUnit(*value, unit) : "no value";
+}
+
+}  // namespace
+
+std::string AnswerNumber(double value) { return data::FormatGeneral(value, 4); }
+
+std::string AnswerPercent(double share) { return data::FormatGeneral(100 * share, 3) + " %"; }
+
+StudyAnswer::StudyAnswer(StudyDefinition study, const std::filesystem::path& folder, int unitSystem,
+                         const std::vector<std::string>& parameterUnits)
+    : study_(std::move(study)) {
+    std::string text;
+    try {
+        text = data::ReadFileText(folder / "results.csv");
+    } catch (const data::FileError& error) {
+        throw StudyError(error.what());
+    }
+    std::istringstream results(text);
+    table_ = ReadResults(study_, results, unitSystem, parameterUnits);
+    for (const std::string& line : data::SplitLines(text)) {
+        if (line.empty()) continue;
+        if (header_.empty()) {
+            header_ = SplitCsvLine(line);
+        } else {
+            rows_.push_back(SplitCsvLine(line));
+        }
+    }
+}
+
+std::optional<std::size_t> StudyAnswer::IndexOfRow(std::size_t row) const {
+    const auto column = std::find(header_.begin(), header_.end(), "index") - header_.begin();
+    if (row >= rows_.size() || static_cast<std::size_t>(column) >= rows_[row].size()) return std::nullopt;
+    const auto number = data::ReadDecimal(rows_[row][column]);
+    if (number.status != data::DecimalStatus::Ok || number.value < 1 || number.value != static_cast<std::size_t>(number.value)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(number.value);
+}
+
+std::optional<StudyPicture> StudyAnswer::Picture(std::size_t output) const {
+    if (output >= table_.outputs.size()) return std::nullopt;
+    return AnswerGraph(study_, table_, table_.outputs[output]);
+}
+
+std::vector<std::string> StudyAnswer::SummaryLines(std::size_t output) const {
+    if (output >= table_.outputs.size()) return {};
+    const ResultColumn& column = table_.outputs[output];
+    const std::string& unit = column.unit;
+    const Spread spread = SpreadOf(column.Known());
+    std::vector<std::string> lines = {TitleOf(column),
+                                      "Analyses with a value: " + std::to_string(spread.count) + " of " +
+                                          std::to_string(table_.analyses)};
+    if (spread.count > 0) {
+        lines.push_back("Mean: " + WithUnit(spread.mean, unit));
+        lines.push_back("Standard deviation: " + WithUnit(spread.sd, unit));
+        lines.push_back("Smallest: " + WithUnit(spread.min, unit));
+        lines.push_back("Largest: " + WithUnit(spread.max, unit));
+        lines.push_back("5th percentile: " + WithUnit(spread.p5, unit));
+        lines.push_back("Median: " + WithUnit(spread.p50, unit));
+        lines.push_back("95th percentile: " + WithUnit(spread.p95, unit));
+    }
+    if (const auto limit = LimitOf(study_, column.output)) {
+        const Exceedance e = ExceedanceOf(column.Known(), *limit);
+        lines.push_back("");
+        lines.push_back("Limit: " + WithUnit(*limit, unit));
+        lines.push_back("Exceeded by " + std::to_string(e.exceeding) + " of " + std::to_string(e.count));
+        lines.push_back("Probability of exceeding: " + AnswerPercent(e.probability));
+        lines.push_back("95 % confidence interval: " + AnswerPercent(e.low) + " to " + AnswerPercent(e.high));
+    }
+    if (study_.method == Method::OneAtATime) {
+        lines.push_back("");
+        lines.push_back("Swings, largest first:");
+        for (const Swing& swing : SwingsOf(study_, column)) {
+            lines.push_back(swing.parameter + ": swing " + OptionalWithUnit(swing.swing, unit) + " (low " +
+                            OptionalWithUnit(swing.low, unit) + ", high " + OptionalWithUnit(swing.high, unit) + ")");
+        }
+    }
+    return lines;
+}
+
+}  // namespace torven::study

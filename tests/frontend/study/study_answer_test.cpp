@@ -1,0 +1,119 @@
+// A finished study's answer read back from its folder: the numbers and the
+// tornado's order are summary.json's, and a row written as a data file of
+// its own analyses, in torven-run, to the row's outputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frontend/data/DecimalText.h"
+#include "frontend/results/PlotSummary.h"
+#include "frontend/study/AnalysisFile.h"
+#include "frontend/study/StudyAnswer.h"
+#include "frontend/study/StudyError.h"
+#include "frontend/study/StudySession.h"
+#include "tests/frontend/run/temp_dir.h"
+#include "tests/frontend/study/finished_study.h"
+#include "tests/tools/runner_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace torven;
+using nlohmann::json;
+
+study::StudyAnswer AnswerOf(const test::FinishedStudy& finished) {
+    return study::StudyAnswer(finished.session->Study(), finished.folder, finished.session->UnitSystem(),
+                              finished.session->ParameterUnits());
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string NumberOf(const json& value) { return study::AnswerNumber(value.get<double>()); }
+
+TEST(StudyAnswer, TornadoRanksAndNumbersAreThoseOfTheSummary) {
+    const test::TempDir dir;
+    const auto finished = test::RunFinishedStudy(dir.path(), test::kTornadoStudy);
+    const study::StudyAnswer answer = AnswerOf(finished);
+    ASSERT_EQ(answer.Rows().size(), 7u);
+    ASSERT_FALSE(answer.Outputs().empty());
+    for (std::size_t o = 0; o < answer.Outputs().size(); ++o) {
+        const study::ResultColumn& output = answer.Outputs()[o];
+        SCOPED_TRACE(output.name);
+        const json& spread = finished.summary["outputs"][output.name];
+        const std::string unit = " " + spread["unit"].get<std::string>();
+        const auto lines = answer.SummaryLines(o);
+        EXPECT_TRUE(Holds(lines, "Mean: " + NumberOf(spread["mean"]) + unit));
+        EXPECT_TRUE(Holds(lines, "Standard deviation: " + NumberOf(spread["sd"]) + unit));
+        EXPECT_TRUE(Holds(lines, "95th percentile: " + NumberOf(spread["p95"]) + unit));
+
+        // The tornado's rows from the top and the swings listed are the ranking's.
+        const json& ranking = finished.summary["ranking"][output.name];
+        const auto picture = answer.Picture(o);
+        ASSERT_TRUE(picture);
+        auto labels = picture->graph->YLabels;
+        std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.value > b.value; });
+        ASSERT_EQ(labels.size(), ranking.size());
+        for (std::size_t r = 0; r < ranking.size(); ++r) {
+            const std::string parameter = ranking[r]["parameter"];
+            EXPECT_EQ(labels[r].text.substr(0, parameter.size()), parameter);
+            EXPECT_TRUE(Holds(lines, parameter + ": swing " + NumberOf(ranking[r]["swing"]) + unit + " (low " +
+                                         NumberOf(ranking[r]["low"]) + unit + ", high " +
+                                         NumberOf(ranking[r]["high"]) + unit + ")"));
+        }
+    }
+}
+
+TEST(StudyAnswer, ProbabilityOfExceedingIsTheSummarys) {
+    const test::TempDir dir;
+    const auto finished = test::RunFinishedStudy(dir.path(), test::kSampledStudy);
+    const study::StudyAnswer answer = AnswerOf(finished);
+    ASSERT_FALSE(answer.Outputs().empty());
+    for (std::size_t o = 0; o < answer.Outputs().size(); ++o) {
+        const json& limit = finished.summary["limits"][answer.Outputs()[o].name];
+        ASSERT_GT(limit["exceeding"].get<int>(), 0);
+        ASSERT_LT(limit["exceeding"].get<int>(), limit["count"].get<int>());
+        const auto lines = answer.SummaryLines(o);
+        EXPECT_TRUE(Holds(lines, "Probability of exceeding: " + study::AnswerPercent(limit["probability"])));
+        EXPECT_TRUE(Holds(lines, "95 % confidence interval: " + study::AnswerPercent(limit["ci95_low"]) + " to " +
+                                     study::AnswerPercent(limit["ci95_high"])));
+        EXPECT_TRUE(Holds(lines, "Exceeded by " + limit["exceeding"].dump() + " of " + limit["count"].dump()));
+    }
+}
+
+double Field(const study::StudyAnswer& answer, std::size_t row, const std::string& name) {
+    const auto& header = answer.Header();
+    const auto column = std::size_t(std::find(header.begin(), header.end(), name) - header.begin());
+    EXPECT_LT(column, header.size()) << name;
+    return static_cast<double>(data::ReadDecimal(answer.Rows().at(row).at(column)).value);
+}
+
+TEST(StudyAnswer, AnalysisFileRunsToItsRowsOutputsAndNeverReplacesAnEditedOne) {
+    const test::TempDir dir;
+    const auto finished = test::RunFinishedStudy(dir.path(), test::kGridStudy);
+    const study::StudyAnswer answer = AnswerOf(finished);
+    for (const std::size_t row : {std::size_t(0), std::size_t(4)}) {
+        const std::size_t index = answer.IndexOfRow(row).value();
+        const fs::path file = study::WriteAnalysisFile(*finished.session, finished.folder, index);
+        EXPECT_EQ(file, finished.folder / ("analysis-" + std::to_string(index) + ".tv5d"));
+        ASSERT_EQ(test::RunRunner(test::kRunner, test::Quoted(file), dir.path() / "run.txt"), 0)
+            << test::ReadText(dir.path() / "run.txt");
+        const auto plot = results::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
+        EXPECT_EQ(static_cast<double>(plot.blocks.at(0)->deflection.value), Field(answer, row, "case1.max_deflection"));
+        EXPECT_EQ(static_cast<double>(plot.blocks.at(0)->moment.value), Field(answer, row, "case1.max_moment"));
+    }
+
+    // Asked again it is the same file; once edited it is kept and another name taken.
+    const fs::path first = study::WriteAnalysisFile(*finished.session, finished.folder, 2);
+    EXPECT_EQ(study::WriteAnalysisFile(*finished.session, finished.folder, 2), first);
+    std::ofstream(first, std::ios::app) << "edited\n";
+    const std::string edited = test::ReadText(first);
+    EXPECT_EQ(study::WriteAnalysisFile(*finished.session, finished.folder, 2), finished.folder / "analysis-2-2.tv5d");
+    EXPECT_EQ(test::ReadText(first), edited);
+
+    EXPECT_THROW(study::WriteAnalysisFile(*finished.session, finished.folder, 7), study::StudyError);
+    EXPECT_FALSE(fs::exists(finished.folder / "analysis-7.tv5d"));
+}
+
+}  // namespace
