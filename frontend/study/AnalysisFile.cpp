@@ -11,10 +11,14 @@ namespace fs = std::filesystem;
 fs::path WriteAnalysisFile(StudySession& session, const fs::path& folder, std::size_t index) {
     std::string refusal;
     const std::string text = session.DataText(index, refusal);
-    if (!refusal.empty()) throw StudyError("analysis " + std::to_string(index) + " cannot be written: " + refusal);
-    const std::string stem = "analysis-" + std::to_string(index);
+    const std::string number = std::to_string(index);
+    if (!refusal.empty()) throw StudyError("analysis " + number + " cannot be written: " + refusal);
+    const std::string stem = "analysis-" + number;
     for (int copy = 1;; ++copy) {
-        const fs::path file = folder / (stem + (copy == 1 ? "" : "-" + std::to_string(copy)) + contract::kDataExtension);
+        std::string name = stem;
+        if (copy > 1) name.append("-").append(std::to_string(copy));
+        name += contract::kDataExtension;
+        const fs::path file = folder / name;
         std::error_code error;
         if (fs::exists(file, error)) {
             std::string held;
