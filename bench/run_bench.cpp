@@ -1,5 +1,9 @@
 // A whole engine call on a 150 ft wall with 60 user p-y curves, on meshes of
-// 300, 3000 and 30000 increments: the cost grows linearly with N.
+// 300, 3000 and 30000 increments: the cost grows linearly with N. Called as
+// the runner calls it: the run file as text, the scratch files in memory and
+// the outputs new files (the runner's scratch directory is always fresh), so
+// that the figure is the engine's and not the file system's truncating of
+// the last iteration's outputs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -40,9 +44,13 @@ void BM_WholeRun(benchmark::State& state) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     std::ofstream("wall.tv5d", std::ios::binary) << wallWithCurves(static_cast<int>(state.range(0)), 60);
-    std::ofstream("names.dat") << "2015.5.14\nx\ny\n0\nwall.tv5d\nwall.tv5o\nwall.tv5p\nwall.tv5r\n";
+    const std::string runFile = "2015.5.14\nx\ny\n0\nwall.tv5d\nwall.tv5o\nwall.tv5p\nwall.tv5r\n";
     for (auto _ : state) {
-        EngineRun run;
+        state.PauseTiming();
+        for (const char* output : {"wall.tv5o", "wall.tv5p", "wall.tv5r"}) std::filesystem::remove(output);
+        state.ResumeTiming();
+        EngineRun run(EngineRun::RunFileText{runFile});
+        run.scratch = ScratchStorage::InMemory();
         benchmark::DoNotOptimize(run.run());
     }
     state.SetComplexityN(state.range(0));

@@ -9,6 +9,11 @@ namespace torven::contract {
 // The argument ITORVEN accepts; any other value is answered with 1.
 inline constexpr int kHandshake = 14;
 
+// The runner's entry, (handshake, run file text): the run file's lines given
+// as one text instead of names.dat, and the generators' scratch files kept in
+// memory, so that an analysis leaves nothing on disk but its outputs.
+inline constexpr const char* kTextEntryName = "ITORVEN_TEXT";
+
 // The run file, read from the engine's current directory: the version, three
 // ignored lines and the paths of the data file and the three outputs.
 inline constexpr const char* kRunFileName = "names.dat";

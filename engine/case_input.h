@@ -6,6 +6,7 @@
 #include "engine/list_reader.h"
 #include "engine/plot_file.h"
 #include "engine/report.h"
+#include "engine/scratch_storage.h"
 #include "engine/wall_model.h"
 
 namespace torven {
@@ -18,6 +19,7 @@ struct CaseInput {
     CaseData& caseData;
     WallModel& wall;
     SupportDepths& supports;  // set by the spring and tieback rows
+    const ScratchStorage& scratch;  // the generators' scratch files
 };
 
 // Range stations must lie within -3 .. N+3: stops the case otherwise.

@@ -81,13 +81,13 @@ void readUserCurve(CaseInput& input, bool withGenerated, int& previousContd, std
 void readGeneratedCurves(CaseInput& input, const Generators& generators, SoilContext& soil,
                          std::vector<PYCurve>& curves) {
     generators.pyCurves(soil);
-    std::ifstream file(kCurveFile, std::ios::binary);
-    if (!file) {
+    const std::unique_ptr<std::istream> file = input.scratch.open(kCurveFile);
+    if (!*file) {
         errorStop(input.report, "     ERROR -- THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE OPENED");
     }
     const ControlRecord& c = input.caseData.control;
     const double h = input.wall.h();
-    ListReader in(file);
+    ListReader in(*file);
     try {
         in.beginRecord();
         const int count = in.readInt("NO OF P-Y CURVES");

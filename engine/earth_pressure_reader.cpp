@@ -113,12 +113,12 @@ void applySurchargesToUserTable(CaseData& c, const Generators& generators, SoilC
 
 void readGeneratedPressureTable(CaseInput& input) {
     CaseData& c = input.caseData;
-    std::ifstream file(kPressureFile, std::ios::binary);
-    if (!file) {
+    const std::unique_ptr<std::istream> file = input.scratch.open(kPressureFile);
+    if (!*file) {
         errorStop(input.report,
                   "     ERROR -- THE EARTH PRESSURE TABLE " + std::string(kPressureFile) + " CANNOT BE OPENED");
     }
-    ListReader in(file);
+    ListReader in(*file);
     std::vector<PressureRow> rows;
     try {
         rows = readPressureRows(in, PressureColumns::AllPressures);

@@ -1,6 +1,7 @@
 #include "engine/engine_run.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "engine/fortran_format.h"
 #include "engine/iteration.h"
@@ -40,6 +41,8 @@ std::tm localNow() {
 
 EngineRun::EngineRun(std::string runFilePath) : runFilePath_(std::move(runFilePath)) { clock = localNow; }
 
+EngineRun::EngineRun(RunFileText runFile) : EngineRun() { runFileText_ = std::move(runFile.text); }
+
 int EngineRun::run() {
     if (!readRunFile() || !openFiles()) return 0;
     blockCount_ = 1;
@@ -60,12 +63,20 @@ int EngineRun::run() {
 }
 
 bool EngineRun::readRunFile() {
+    if (runFileText_) {
+        std::istringstream in(*runFileText_);
+        return readRunLines(in);
+    }
     std::ifstream in(runFilePath_);
-    std::string line;
     if (!in) {
         std::cerr << " CANNOT OPEN THE RUN FILE " << runFilePath_ << '\n';
         return false;
     }
+    return readRunLines(in);
+}
+
+bool EngineRun::readRunLines(std::istream& in) {
+    std::string line;
     std::string header[4];
     for (int i = 0; i < 4; ++i) {
         if (!readLine(in, header[i]) || (i == 3 && !isInteger(header[i]))) {
@@ -116,7 +127,8 @@ CaseInput EngineRun::caseInput() {
             .labels = labels_,
             .caseData = case_,
             .wall = wall_,
-            .supports = supportDepths_};
+            .supports = supportDepths_,
+            .scratch = scratch};
 }
 
 SoilContext EngineRun::soilContext() {
@@ -125,7 +137,8 @@ SoilContext EngineRun::soilContext() {
             .report = *report_,
             .labels = labels_,
             .monitor = monitor_,
-            .warnings = *warnings};
+            .warnings = *warnings,
+            .scratch = scratch};
 }
 
 void EngineRun::caseLoop() {

@@ -22,6 +22,7 @@
 #include "engine/list_reader.h"
 #include "engine/plot_file.h"
 #include "engine/report.h"
+#include "engine/scratch_storage.h"
 #include "engine/soil_context.h"
 #include "engine/stops.h"
 #include "engine/wall_model.h"
@@ -31,6 +32,11 @@ namespace torven {
 class EngineRun {
 public:
     explicit EngineRun(std::string runFilePath = contract::kRunFileName);
+    // The run file's lines given as text: nothing is read from disk for it.
+    struct RunFileText {
+        std::string text;
+    };
+    explicit EngineRun(RunFileText runFile);
 
     // The whole run; the result is always 0 (failures are reported in the files).
     int run();
@@ -38,6 +44,7 @@ public:
     Generators generators = defaultGenerators();
     std::function<std::tm()> clock;  // local time for the header
     std::ostream* warnings = &std::cerr;  // the soil generators' console messages
+    ScratchStorage scratch = ScratchStorage::OnDisk();
 
     // State of the current case, for the tests.
     const CaseData& currentCase() const { return case_; }
@@ -60,7 +67,10 @@ private:
     CaseInput caseInput();
     SoilContext soilContext();
 
+    bool readRunLines(std::istream& in);
+
     std::string runFilePath_;
+    std::optional<std::string> runFileText_;
     std::string versionText_ = std::string(12, ' ');
     std::string inputPath_, reportPath_, plotPath_, monitorPath_;
 

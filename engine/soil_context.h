@@ -7,6 +7,7 @@
 
 #include "engine/case_data.h"
 #include "engine/report.h"
+#include "engine/scratch_storage.h"
 #include "engine/stops.h"
 
 namespace torven {
@@ -18,6 +19,7 @@ struct SoilContext {
     const UnitLabels& labels;
     std::ostream& monitor;   // the iteration monitor file
     std::ostream& warnings;  // the analysis's console
+    ScratchStorage& scratch;  // where KESTRA.001 and SOILDATA go
 };
 
 // Ends the case at soil input the generators cannot use, with the reason.

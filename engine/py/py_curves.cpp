@@ -43,8 +43,8 @@ void generatePYCurves(SoilContext& context) {
     const SoilWallRecord& wall = c.soil.wall;
     Report& report = context.report;
     checkCase(context);
-    std::ofstream out(kCurveFile, std::ios::binary | std::ios::trunc);
-    if (!out) refuse(context, "THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE WRITTEN");
+    const std::unique_ptr<std::ostream> out = context.scratch.create(kCurveFile);
+    if (!*out) refuse(context, "THE P-Y CURVE FILE " + std::string(kCurveFile) + " CANNOT BE WRITTEN");
     // Consistent units are labelled as English ones here.
     const UnitLabels labels = UnitLabels::forUnits(c.control.units == 2 ? 2 : 1);
 
@@ -53,7 +53,7 @@ void generatePYCurves(SoilContext& context) {
                                   report, warnings);
     profile.writeReport(labels);
 
-    SoilDataFile file(out);
+    SoilDataFile file(*out);
     const int layers = static_cast<int>(profile.layers().size());
     file.countLine(c.control.nPYCurves + soil::kCurvesPerLayer * layers);
     for (const UserCurve& user : c.userCurves) file.userCurve(user);

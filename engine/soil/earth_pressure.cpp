@@ -57,7 +57,7 @@ void generateEarthPressure(SoilContext& context) {
     Report& report = context.report;
     const int units = c.control.units;
     const double gammaWater = waterUnitWeight(units);
-    std::ofstream(kDebugFile, std::ios::trunc).close();
+    context.scratch.create(kDebugFile);
 
     EPProfile profile = buildEPProfile(soil.layers, w.freeHeight, w.waterDepthBackfill, w.activeFactor);
     echoWallAndSurcharges(report, soil, gammaWater, context.labels);
@@ -94,9 +94,9 @@ void generateEarthPressure(SoilContext& context) {
                                                        .wallLength = wallLength(c)});
     if (c.control.kep == 3) {
         const Supports supports{c.nSpring + c.control.nTieback, context.supports.first, context.supports.last};
-        writePressureFile(kPressureFile, apparentPressureRows(computed, supports, w.freeHeight), computed.count);
+        writePressureFile(*context.scratch.create(kPressureFile), apparentPressureRows(computed, supports, w.freeHeight), computed.count);
     } else {
-        writePressureFile(kPressureFile, computed.rows, computed.count);
+        writePressureFile(*context.scratch.create(kPressureFile), computed.rows, computed.count);
     }
 }
 

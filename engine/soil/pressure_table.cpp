@@ -151,8 +151,7 @@ std::vector<PressureRow> apparentPressureRows(const PressureTable& table, const 
     return out;
 }
 
-void writePressureFile(const std::string& path, const std::vector<PressureRow>& rows, long long count) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+void writePressureFile(std::ostream& out, const std::vector<PressureRow>& rows, long long count) {
     const long long written = static_cast<long long>(rows.size());
     out << fmt::ListInt(std::clamp(count, 0LL, written)) << '\n';
     for (const PressureRow& r : rows)

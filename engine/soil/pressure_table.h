@@ -4,6 +4,7 @@
 // from Rankine's active pressure sigma_v*Ka - 2*c*sqrt(Ka); and the trapezoidal
 // apparent-pressure diagram of anchored walls that replaces it above the
 // dredge line.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,6 @@ std::vector<PressureRow> apparentPressureRows(const PressureTable& table, const 
                                               double freeHeight);
 
 // The count line, then the rows; the count never exceeds the rows written.
-void writePressureFile(const std::string& path, const std::vector<PressureRow>& rows, long long count);
+void writePressureFile(std::ostream& out, const std::vector<PressureRow>& rows, long long count);
 
 }  // namespace torven::soil

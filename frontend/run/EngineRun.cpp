@@ -18,6 +18,7 @@ namespace torven::run {
 namespace {
 
 using EngineEntry = int(int);
+using TextEntry = int(int, const char*);
 
 // Sets the failure in place: a message built from the result's own paths is
 // read before anything of the result moves.
@@ -33,7 +34,9 @@ struct PreparedRun {
     RunPaths engineNames;                       // the files as the run file names them
 };
 
-PreparedRun PrepareRun(const std::filesystem::path& dataFile) {
+// The run file is written into the scratch directory only when the engine
+// is to read it from there.
+PreparedRun PrepareRun(const std::filesystem::path& dataFile, bool writeRunFile) {
     PreparedRun run;
     run.result.paths = RunPathsFor(dataFile);
     // Also keeps the link of EngineFileNames clear of the engine's scratch names.
@@ -49,7 +52,7 @@ PreparedRun PrepareRun(const std::filesystem::path& dataFile) {
     try {
         run.scratch = std::make_unique<ScratchDirectory>(run.result.paths.data.parent_path());
         run.engineNames = EngineFileNames(run.result.paths, run.scratch->path());
-        WriteRunFile(run.scratch->path(), run.engineNames);
+        if (writeRunFile) WriteRunFile(run.scratch->path(), run.engineNames);
     } catch (const std::exception& error) {
         run.scratch.reset();
         Fail(run.result, RunStatus::RunFileNotWritten, error.what());
@@ -80,29 +83,62 @@ EngineRunResult FinishRun(PreparedRun run, const EngineCall& call, const RunOpti
     return result;
 }
 
+// A prepared run through call, with its outputs put in place.
+EngineRunResult CallAndFinish(PreparedRun run, const EngineCaller& call, const RunOptions& options) {
+    EngineCall called;
+    try {
+        called = call(run.scratch->path());
+    } catch (const std::filesystem::filesystem_error& error) {
+        Fail(run.result, RunStatus::RunFileNotWritten, error.what());
+        return std::move(run.result);
+    }
+    return FinishRun(std::move(run), called, options);
+}
+
 }  // namespace
 
 LoadedEngine::LoadedEngine(std::filesystem::path engineDirectory)
     : engineDirectory_(std::move(engineDirectory)) {}
 
-EngineCall LoadedEngine::Call() {
-    if (entry_ == nullptr) {
-        const auto libraryPath = std::filesystem::absolute(engineDirectory_) / kEngineLibraryName;
-        try {
-            library_.Load(libraryPath.string());
-            entry_ = library_.Proc<EngineEntry>(kEngineEntryName);
-        } catch (const EDLLError& error) {
-            library_.Unload();
-            return {RunStatus::EngineNotLoadable, error.what()};
-        }
-        if (entry_ == nullptr) {
-            library_.Unload();
-            return {RunStatus::EngineNotLoadable,
-                    "The library " + libraryPath.string() + " has no entry " + kEngineEntryName};
-        }
+std::optional<EngineCall> LoadedEngine::Load() {
+    if (entry_ != nullptr) return std::nullopt;
+    const auto libraryPath = std::filesystem::absolute(engineDirectory_) / kEngineLibraryName;
+    try {
+        library_.Load(libraryPath.string());
+        entry_ = library_.Proc<EngineEntry>(kEngineEntryName);
+        textEntry_ = library_.Proc<TextEntry>(contract::kTextEntryName);
+    } catch (const EDLLError& error) {
+        library_.Unload();
+        return EngineCall{RunStatus::EngineNotLoadable, error.what()};
     }
+    if (entry_ == nullptr) {
+        library_.Unload();
+        textEntry_ = nullptr;
+        return EngineCall{RunStatus::EngineNotLoadable,
+                          "The library " + libraryPath.string() + " has no entry " + kEngineEntryName};
+    }
+    return std::nullopt;
+}
+
+EngineCall LoadedEngine::Call() {
+    if (auto failed = Load()) return *failed;
+    return Answer(entry_(contract::kHandshake));
+}
+
+EngineCall LoadedEngine::Call(const std::string& runFileText) {
+    if (auto failed = Load()) return *failed;
+    if (textEntry_ != nullptr) return Answer(textEntry_(contract::kHandshake, runFileText.c_str()));
+    try {
+        WriteRunFile(std::filesystem::current_path(), runFileText);
+    } catch (const std::runtime_error& error) {
+        return EngineCall{RunStatus::RunFileNotWritten, error.what()};
+    }
+    return Answer(entry_(contract::kHandshake));
+}
+
+EngineCall LoadedEngine::Answer(int entryResult) const {
     EngineCall call;
-    call.entryResult = entry_(contract::kHandshake);
+    call.entryResult = entryResult;
     if (call.entryResult != 0) {
         call.status = RunStatus::EntryRefused;
         call.message = "The engine refused the call (result " + std::to_string(call.entryResult) +
@@ -119,16 +155,9 @@ EngineCall CallEngine(const std::filesystem::path& engineDirectory) {
 
 EngineRunResult RunEngineWith(const std::filesystem::path& dataFile, const EngineCaller& call,
                               const RunOptions& options) {
-    PreparedRun run = PrepareRun(dataFile);
+    PreparedRun run = PrepareRun(dataFile, true);
     if (run.result.status != RunStatus::Ok) return std::move(run.result);
-    EngineCall called;
-    try {
-        called = call(run.scratch->path());
-    } catch (const std::filesystem::filesystem_error& error) {
-        Fail(run.result, RunStatus::RunFileNotWritten, error.what());
-        return std::move(run.result);
-    }
-    return FinishRun(std::move(run), called, options);
+    return CallAndFinish(std::move(run), call, options);
 }
 
 EngineRunResult RunEngine(const std::filesystem::path& dataFile,
@@ -139,11 +168,25 @@ EngineRunResult RunEngine(const std::filesystem::path& dataFile,
 
 EngineRunResult RunEngine(const std::filesystem::path& dataFile, LoadedEngine& engine,
                           const RunOptions& options) {
-    return RunEngineWith(
-        dataFile,
-        [&engine](const std::filesystem::path& scratch) {
+    // Kept scratch directories show the run file and the scratch files as
+    // the desktop program's runs leave them.
+    if (options.keepScratch) {
+        return RunEngineWith(
+            dataFile,
+            [&engine](const std::filesystem::path& scratch) {
+                const ScopedCurrentDirectory inScratch(scratch);
+                return engine.Call();
+            },
+            options);
+    }
+    PreparedRun run = PrepareRun(dataFile, false);
+    if (run.result.status != RunStatus::Ok) return std::move(run.result);
+    const std::string runFileText = RunFileText(run.engineNames);
+    return CallAndFinish(
+        std::move(run),
+        [&engine, &runFileText](const std::filesystem::path& scratch) {
             const ScopedCurrentDirectory inScratch(scratch);
-            return engine.Call();
+            return engine.Call(runFileText);
         },
         options);
 }

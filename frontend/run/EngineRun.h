@@ -5,6 +5,7 @@
 // meet, and no run writes through a link.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frontend/run/RunPaths.h"
@@ -37,8 +38,8 @@ struct EngineRunResult {
     std::filesystem::path keptScratch;   // set when the scratch directory was left in place
 };
 
-// One call of the engine: Ok, EngineNotLoadable, EntryRefused or, when it
-// ran in a process of its own, EndedAbnormally.
+// One call of the engine: Ok, EngineNotLoadable, EntryRefused,
+// RunFileNotWritten or, when it ran in a process of its own, EndedAbnormally.
 struct EngineCall {
     RunStatus status = RunStatus::Ok;
     std::string message;
@@ -55,11 +56,19 @@ public:
     explicit LoadedEngine(std::filesystem::path engineDirectory);
 
     EngineCall Call();
+    // The run file handed over as text, and the engine's scratch files kept
+    // in memory, when the engine has the runner's entry; an engine without
+    // it reads the text from the run file written in the current directory.
+    EngineCall Call(const std::string& runFileText);
 
 private:
+    std::optional<EngineCall> Load();
+    EngineCall Answer(int entryResult) const;
+
     std::filesystem::path engineDirectory_;
     TDynamicLibrary library_;
     int (*entry_)(int) = nullptr;
+    int (*textEntry_)(int, const char*) = nullptr;
 };
 
 // Loads the engine found in engineDirectory, calls it once and unloads it.
@@ -87,7 +96,10 @@ EngineRunResult RunEngineWith(const std::filesystem::path& dataFile, const Engin
 EngineRunResult RunEngine(const std::filesystem::path& dataFile,
                           const std::filesystem::path& engineDirectory, const RunOptions& options = {});
 
-// RunEngine with an engine that stays loaded between runs.
+// RunEngine with an engine that stays loaded between runs. Without
+// options.keepScratch the run file and the engine's scratch files stay in
+// memory when the engine allows it: the scratch directory holds the outputs
+// only.
 EngineRunResult RunEngine(const std::filesystem::path& dataFile, LoadedEngine& engine,
                           const RunOptions& options = {});
 

@@ -22,9 +22,13 @@ std::string RunFileText(const RunPaths& paths) {
 }
 
 std::filesystem::path WriteRunFile(const std::filesystem::path& directory, const RunPaths& paths) {
+    return WriteRunFile(directory, RunFileText(paths));
+}
+
+std::filesystem::path WriteRunFile(const std::filesystem::path& directory, const std::string& text) {
     const auto file = directory / contract::kRunFileName;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << RunFileText(paths);
+    out << text;
     out.close();
     if (!out) throw std::runtime_error("Cannot write the run file " + file.string());
     return file;

@@ -13,5 +13,6 @@ std::string RunFileText(const RunPaths& paths);
 
 // Writes the run file into directory; throws std::runtime_error on failure.
 std::filesystem::path WriteRunFile(const std::filesystem::path& directory, const RunPaths& paths);
+std::filesystem::path WriteRunFile(const std::filesystem::path& directory, const std::string& text);
 
 }  // namespace torven::run

@@ -58,8 +58,8 @@ protected:
     }
 
     // Runs the engine on `data` and returns the report.
-    std::string run(const std::string& data, EngineRun* configured = nullptr) {
-        writeRunFile();
+    std::string run(const std::string& data, EngineRun* configured = nullptr, bool withRunFile = true) {
+        if (withRunFile) writeRunFile();
         std::ofstream(dir_ / "wall.tv5d", std::ios::binary) << data;
         EngineRun local;
         EngineRun& engine = configured ? *configured : local;

@@ -6,6 +6,7 @@
 
 extern "C" int ITORVEN(int);
 extern "C" int _ITORVEN(int);
+extern "C" int ITORVEN_TEXT(int, const char*);
 
 namespace torven::test {
 namespace {
@@ -29,10 +30,13 @@ std::vector<std::string> resultHeaders(const std::string& plotText) {
 
 TEST_F(RunSequence, WrongHandshakeTouchesNothing) {
     writeRunFile();
+    const std::string runFile = readFile("names.dat");
     for (int value : {13, 15, 0, -14}) {
         EXPECT_EQ(ITORVEN(value), 1);
         EXPECT_EQ(_ITORVEN(value), 1);
+        EXPECT_EQ(ITORVEN_TEXT(value, runFile.c_str()), 1);
     }
+    EXPECT_EQ(ITORVEN_TEXT(14, nullptr), 1);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "wall.tv5o"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "wall.tv5p"));
 }
@@ -42,6 +46,31 @@ TEST_F(RunSequence, EntryPointRunsFromTheCurrentDirectory) {
     std::ofstream(dir_ / "wall.tv5d") << simpleCase();
     EXPECT_EQ(_ITORVEN(14), 0);
     EXPECT_NE(readFile(dir_ / "wall.tv5o").find("     END OF ANALYSIS"), std::string::npos);
+}
+
+// The runner's entry takes the run file as text and keeps the generators'
+// scratch files in memory: the outputs are the same bytes, and nothing but
+// the outputs is left in the directory.
+TEST_F(RunSequence, RunFileTextAndScratchInMemoryGiveTheSameOutputs) {
+    const std::string data = readFile(std::filesystem::path(TORVEN_SOURCE_DIR) / "examples/short-long-term-wall.tv5d");
+    run(data);
+    const char* const outputs[] = {"wall.tv5o", "wall.tv5p", "wall.tv5r"};
+    std::vector<std::string> onDisk;
+    for (const char* output : outputs) onDisk.push_back(readFile(dir_ / output));
+    for (const char* scratch : {"KESTRA.001", "SOILDATA", "debug.dat"}) {
+        EXPECT_TRUE(std::filesystem::remove(dir_ / scratch)) << scratch;
+    }
+    const std::string runFile = readFile("names.dat");
+    std::filesystem::remove("names.dat");
+
+    EngineRun inMemory(EngineRun::RunFileText{runFile});
+    inMemory.scratch = ScratchStorage::InMemory();
+    run(data, &inMemory, false);
+    for (std::size_t i = 0; i < onDisk.size(); ++i) EXPECT_EQ(readFile(dir_ / outputs[i]), onDisk[i]) << outputs[i];
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"wall.tv5d", "wall.tv5o", "wall.tv5p", "wall.tv5r"}));
 }
 
 TEST_F(RunSequence, SingleAnalysisHeader) {

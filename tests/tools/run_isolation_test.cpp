@@ -142,6 +142,29 @@ TEST(RunIsolation, LinksNamedLikeEveryScratchAndOutputFileChangeNothingOutside) 
     }
 }
 
+// Without --keep-scratch the engine keeps its run file and scratch files in
+// memory; kept, they are on disk as the desktop program's runs leave them.
+// Both give the same outputs.
+TEST(RunIsolation, KeptScratchHoldsTheRunFileAndScratchFilesAndChangesNoOutput) {
+    TempDir dir;
+    const fs::path data = dir.path() / "wall.tv5d";
+    fs::copy_file(kExamples / kFirst, data);
+    const fs::path out = dir.path() / "out.txt";
+    ASSERT_EQ(RunRunner(kRunner, Quoted(data), out), 0) << ReadText(out);
+    const Results inMemory = ResultsOf(data);
+
+    ASSERT_EQ(RunRunner(kRunner, "--keep-scratch " + Quoted(data), out), 0) << ReadText(out);
+    EXPECT_TRUE(ResultsOf(data) == inMemory);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (entry.path().filename().string().starts_with("torven-scratch-")) kept.push_back(entry.path());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    for (const char* name : {"names.dat", "KESTRA.001", "SOILDATA", "debug.dat"}) {
+        EXPECT_TRUE(fs::is_regular_file(kept[0] / name)) << name;
+    }
+}
+
 TEST(RunIsolation, BatchOfTwoAtOnceGivesTheSummariesOfOneByOneInTheOrderGiven) {
     TempDir dir;
     std::string files;
