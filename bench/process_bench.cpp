@@ -4,41 +4,16 @@
 // shows what process start, loading the engine, the run directory and the
 // summary cost beside the analysis itself.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "process_cpu.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// CPU seconds of one run of the command, output thrown away; negative when
-// it could not be started or did not exit with 0.
-double childCpuSeconds(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1.0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_PileRunAgainstHelp(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("torven-process-bench-" + std::to_string(::getpid()));
@@ -48,8 +23,8 @@ void BM_PileRunAgainstHelp(benchmark::State& state) {
     const std::string runner = (fs::path(TORVEN_BIN_DIR) / "torven-run").string();
     double runSeconds = 0.0, helpSeconds = 0.0;
     for (auto _ : state) {
-        const double run = childCpuSeconds({runner, data.string()});
-        const double help = childCpuSeconds({runner, "--help"});
+        const double run = torven::bench::ProcessCpuSeconds({runner, data.string()});
+        const double help = torven::bench::ProcessCpuSeconds({runner, "--help"});
         if (run < 0 || help < 0) {
             state.SkipWithError("torven-run failed");
             break;

@@ -3,42 +3,17 @@
 // the analysis it makes first when they are missing: its wall-clock time, and
 // its CPU time (cpu_ms), which a busy machine does not stretch.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "process_cpu.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The process's CPU seconds (user + system); negative when it could not be
-// started or did not exit with 0 or 1.
-double Run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (started != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        return -1.0;
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_StagedExampleReport(benchmark::State& state) {
     const bool analyse = state.range(0) != 0;
@@ -48,7 +23,7 @@ void BM_StagedExampleReport(benchmark::State& state) {
     fs::copy_file(fs::path(TORVEN_SOURCE_DIR) / "examples" / data.filename(), data, fs::copy_options::overwrite_existing);
     const std::vector<std::string> command = {(fs::path(TORVEN_BIN_DIR) / "torven-report").string(), data.string(),
                                               "--out", (dir / "report.pdf").string()};
-    if (Run(command) < 0) state.SkipWithError("torven-report failed");
+    if (torven::bench::ProcessCpuSeconds(command, 1, true) < 0) state.SkipWithError("torven-report failed");
     double cpu = 0;
     for (auto _ : state) {
         if (analyse) {
@@ -57,7 +32,7 @@ void BM_StagedExampleReport(benchmark::State& state) {
             fs::remove(dir / "staged-anchored-wall.tv5o");
             state.ResumeTiming();
         }
-        const double seconds = Run(command);
+        const double seconds = torven::bench::ProcessCpuSeconds(command, 1, true);
         if (seconds < 0) {
             state.SkipWithError("torven-report failed");
             break;

@@ -10,22 +10,18 @@
 
 #include "frontend/results/PlotFileReader.h"
 #include "frontend/results/ResultGraphs.h"
+#include "tests/frontend/run/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace torven::results;
 
 namespace {
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using torven::test::ReadText;
 
 // Width and height from a PNG's header.
 std::pair<int, int> PngSize(const fs::path& file) {
-    const std::string bytes = ReadAll(file);
+    const std::string bytes = ReadText(file);
     if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
     auto word = [&](size_t at) {
         return (int((unsigned char)bytes[at]) << 24) | (int((unsigned char)bytes[at + 1]) << 16) |
@@ -48,7 +44,7 @@ protected:
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    std::string Err() const { return ReadAll(dir_ / "err.txt"); }
+    std::string Err() const { return ReadText(dir_ / "err.txt"); }
 
     fs::path dir_;
 };
@@ -78,7 +74,7 @@ TEST_F(TorvenPlot, EveryExampleGivesOnePictureAndOnePdfPagePerGraphWithData) {
 
         // The plot file alone draws the same graphs, one PDF page each.
         ASSERT_EQ(Run(base + ".tv5p --format pdf --out pdf"), 0) << base << ": " << Err();
-        const std::string pdf = ReadAll(dir_ / "pdf" / (base + ".pdf"));
+        const std::string pdf = ReadText(dir_ / "pdf" / (base + ".pdf"));
         const std::regex page("/Type\\s*/Page[^s]");
         EXPECT_EQ(size_t(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator())),
                   expected.size())
@@ -90,9 +86,9 @@ TEST_F(TorvenPlot, EveryExampleGivesOnePictureAndOnePdfPagePerGraphWithData) {
 TEST_F(TorvenPlot, SvgAndWorkbookOfAPlotFile) {
     fs::copy_file(fs::path(TORVEN_SOURCE_DIR) / "examples" / "anchored-wall.tv5d", dir_ / "wall.tv5d");
     ASSERT_LE(Run("wall.tv5d --format svg --out svg"), 1) << Err();
-    EXPECT_NE(ReadAll(dir_ / "svg" / "wall-pltDef.svg").find("<svg"), std::string::npos);
+    EXPECT_NE(ReadText(dir_ / "svg" / "wall-pltDef.svg").find("<svg"), std::string::npos);
     ASSERT_EQ(Run("wall.tv5p --format xlsx --out book"), 0) << Err();
-    const std::string book = ReadAll(dir_ / "book" / "wall.xlsx");
+    const std::string book = ReadText(dir_ / "book" / "wall.xlsx");
     EXPECT_EQ(book.compare(0, 2, "PK"), 0);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "book"), fs::directory_iterator()), 1);
 }
@@ -120,7 +116,7 @@ TEST_F(TorvenPlot, BadInputIsRefusedAndWritesNothing) {
         EXPECT_FALSE(fs::exists(dir_ / "x")) << c.arguments;
     }
     EXPECT_EQ(Run("--help"), 0);
-    EXPECT_NE(ReadAll(dir_ / "out.txt").find("--format png|svg|pdf|xlsx"), std::string::npos);
+    EXPECT_NE(ReadText(dir_ / "out.txt").find("--format png|svg|pdf|xlsx"), std::string::npos);
 }
 
 }  // namespace

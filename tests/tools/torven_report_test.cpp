@@ -11,17 +11,13 @@
 #include <sstream>
 
 #include "frontend/run/ReportSummary.h"
+#include "tests/frontend/run/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using torven::test::ReadText;
 
 // Runs of blanks and line breaks as one blank: the page wraps text anywhere.
 std::string Squeezed(const std::string& text) {
@@ -43,20 +39,20 @@ protected:
     int Report(const std::string& arguments) const {
         return Shell("'" + std::string(TORVEN_BIN_DIR) + "/torven-report' " + arguments + " >out.txt 2>err.txt");
     }
-    std::string Err() const { return ReadAll(dir_ / "err.txt"); }
+    std::string Err() const { return ReadText(dir_ / "err.txt"); }
     fs::path Example(const std::string& name) const {
         fs::copy_file(fs::path(TORVEN_SOURCE_DIR) / "examples" / name, dir_ / name, fs::copy_options::overwrite_existing);
         return dir_ / name;
     }
     std::string Text(const fs::path& pdf) const {
         Shell("pdftotext '" + pdf.string() + "' text.txt");
-        return Squeezed(ReadAll(dir_ / "text.txt"));
+        return Squeezed(ReadText(dir_ / "text.txt"));
     }
     // pdftotext ends each page with a form feed.
     std::vector<std::string> PageTexts(const fs::path& pdf) const {
         Shell("pdftotext '" + pdf.string() + "' text.txt");
         std::vector<std::string> pages;
-        std::istringstream text(ReadAll(dir_ / "text.txt"));
+        std::istringstream text(ReadText(dir_ / "text.txt"));
         for (std::string page; std::getline(text, page, '\f');) pages.push_back(Squeezed(page));
         if (!pages.empty() && pages.back().find_first_not_of(' ') == std::string::npos) pages.pop_back();
         return pages;
@@ -64,7 +60,7 @@ protected:
     int Pages(const fs::path& pdf) const {
         Shell("pdfinfo '" + pdf.string() + "' > info.txt");
         std::smatch match;
-        const std::string info = ReadAll(dir_ / "info.txt");
+        const std::string info = ReadText(dir_ / "info.txt");
         return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1]) : 0;
     }
     // The longest upright run of dark pixels on a page, as a share of its
@@ -72,7 +68,7 @@ protected:
     double LongestUprightLine(const fs::path& pdf, int page) const {
         Shell("pdftoppm -gray -r 40 -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
               "' > page.pgm");
-        std::istringstream in(ReadAll(dir_ / "page.pgm"));
+        std::istringstream in(ReadText(dir_ / "page.pgm"));
         std::string magic;
         int width = 0, height = 0, maximum = 0;
         in >> magic >> width >> height >> maximum;
@@ -129,7 +125,7 @@ TEST_F(TorvenReport, EveryExampleShowsTheRunnersGoverningValuesWithInkedDrawingA
         const fs::path pdf = dir_ / (entry.path().stem().string() + "-report.pdf");
         ASSERT_EQ(Report("'" + name + "'"), 0) << Err();
         ASSERT_EQ(Shell("'" + std::string(TORVEN_BIN_DIR) + "/torven-run' '" + name + "' > run.txt 2>&1"), 0);
-        const std::vector<std::string> figures = RunnerFigures(ReadAll(dir_ / "run.txt"));
+        const std::vector<std::string> figures = RunnerFigures(ReadText(dir_ / "run.txt"));
         ASSERT_GE(figures.size(), 6u);
         const std::string text = Text(pdf);
         for (const std::string& figure : figures) EXPECT_NE(text.find(figure), std::string::npos) << figure;
@@ -174,7 +170,7 @@ TEST_F(TorvenReport, StagedExampleShowsEachStagesChangesAndDrawingAndTheTitleBlo
 TEST_F(TorvenReport, EveryEngineErrorAndWarningIsShownMarked) {
     // A wall row without bending stiffness: the engine warns, and the
     // solution it cannot balance is an error.
-    std::string data = ReadAll(Example("anchored-wall.tv5d"));
+    std::string data = ReadText(Example("anchored-wall.tv5d"));
     data = std::regex_replace(data, std::regex("\n0\t60\t1\t5340000000"), "\n0\t60\t1\t0");
     std::ofstream(dir_ / "no-stiffness.tv5d") << data;
     EXPECT_EQ(Report("no-stiffness.tv5d --html html"), 1) << Err();
@@ -193,7 +189,7 @@ TEST_F(TorvenReport, EveryEngineErrorAndWarningIsShownMarked) {
         }
     }
     EXPECT_GE(messages, 2);
-    const std::string html = ReadAll(dir_ / "html" / "no-stiffness.html");
+    const std::string html = ReadText(dir_ / "html" / "no-stiffness.html");
     EXPECT_NE(html.find("HAS EI = 0"), std::string::npos);
     EXPECT_NE(html.find("data:image/svg+xml;base64,"), std::string::npos);
 }
@@ -225,12 +221,12 @@ TEST_F(TorvenReport, BadInputIsToldAndLosesNothing) {
         fs::create_directories(dir_);
         Example("anchored-wall.tv5d");
         fs::rename(dir_ / "anchored-wall.tv5d", dir_ / "wall.tv5d");
-        const std::string before = ReadAll(dir_ / "wall.tv5d");
+        const std::string before = ReadText(dir_ / "wall.tv5d");
         if (!c.prepare.empty()) ASSERT_EQ(Shell(c.prepare), 0);
         EXPECT_EQ(Report(c.arguments), c.status);
         EXPECT_NE(Err().find(c.said), std::string::npos) << Err();
         EXPECT_EQ(fs::exists(dir_ / c.written), c.status != 2) << c.written;
-        EXPECT_EQ(ReadAll(dir_ / "wall.tv5d"), before);
+        EXPECT_EQ(ReadText(dir_ / "wall.tv5d"), before);
         for (const auto& entry : fs::directory_iterator(dir_))
             EXPECT_EQ(entry.path().filename().string().find("torven-"), std::string::npos) << entry.path();
     }
@@ -245,8 +241,8 @@ TEST_F(TorvenReport, ALinkAtTheReportsNameIsReplacedNotWrittenThrough) {
     fs::create_symlink(dir_ / "kept.pdf", dir_ / "r.pdf");
     ASSERT_EQ(Report("anchored-wall.tv5d --out r.pdf"), 0) << Err();
     EXPECT_FALSE(fs::is_symlink(dir_ / "r.pdf"));
-    EXPECT_EQ(ReadAll(dir_ / "kept.pdf"), "someone else's file");
-    EXPECT_EQ(ReadAll(dir_ / "r.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(ReadText(dir_ / "kept.pdf"), "someone else's file");
+    EXPECT_EQ(ReadText(dir_ / "r.pdf").substr(0, 5), "%PDF-");
 }
 
 }  // namespace

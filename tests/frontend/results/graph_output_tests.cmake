@@ -7,18 +7,15 @@ gtest_discover_tests(plot_paint_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=")
 
 # The result workbook, unzipped and looked at.
-add_executable(plot_workbook_tests ${CMAKE_CURRENT_LIST_DIR}/workbook/workbook_test.cpp)
-target_link_libraries(plot_workbook_tests PRIVATE torven_plot_workbook GTest::gtest_main)
-gtest_discover_tests(plot_workbook_tests DISCOVERY_TIMEOUT 60)
+torven_test(plot_workbook_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/workbook/workbook_test.cpp
+  LIBS torven_plot_workbook)
 
 # torven-plot run on copies of the examples.
-add_executable(plot_command_tests ${CMAKE_SOURCE_DIR}/tests/tools/torven_plot_test.cpp)
-target_link_libraries(plot_command_tests PRIVATE torven_results GTest::gtest_main)
-target_compile_definitions(plot_command_tests PRIVATE
-  TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-add_dependencies(plot_command_tests torven-plot Torven2015_DLL)
-gtest_discover_tests(plot_command_tests DISCOVERY_TIMEOUT 60)
+torven_test(plot_command_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/tools/torven_plot_test.cpp
+  LIBS torven_results
+  NEEDS torven-plot Torven2015_DLL)
 
 # Graph windows, their dialogs and the export dialog, headless.
 torven_gui_test(plot_window_tests

@@ -1,25 +1,21 @@
 # The study core: the study file, the sampler, parameters and methods, the summary.
-add_executable(study_tests
-  ${CMAKE_CURRENT_LIST_DIR}/sampler_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/study_file_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/study_file_text_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/study_graphs_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/study_plan_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/study_summary_test.cpp)
-target_link_libraries(study_tests PRIVATE torven_study GTest::gtest_main)
-target_compile_definitions(study_tests PRIVATE TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-gtest_discover_tests(study_tests DISCOVERY_TIMEOUT 60)
+torven_test(study_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/sampler_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/study_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/study_file_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/study_graphs_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/study_plan_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/study_summary_test.cpp
+  LIBS torven_study)
 
 # torven-study as a process, against torven-run.
-add_executable(study_tool_tests ${CMAKE_SOURCE_DIR}/tests/tools/torven_study_end_to_end_test.cpp)
-target_link_libraries(study_tool_tests PRIVATE torven_cli torven_study GTest::gtest_main)
-target_include_directories(study_tool_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/tools)
-target_compile_definitions(study_tool_tests PRIVATE
-  TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-  TORVEN_FAKE_ENGINE_DIR="${FAKE_ENGINE_DIR}")
-add_dependencies(study_tool_tests Torven2015_DLL torven-run torven-study torven_fake_engine)
-gtest_discover_tests(study_tool_tests DISCOVERY_TIMEOUT 60)
+torven_test(study_tool_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/tools/torven_study_end_to_end_test.cpp
+  LIBS torven_cli torven_study
+  INCLUDES ${CMAKE_SOURCE_DIR}/tests/tools
+  DEFINES TORVEN_FAKE_ENGINE_DIR="${FAKE_ENGINE_DIR}"
+  NEEDS Torven2015_DLL torven-run torven-study torven_fake_engine)
 
 # A study through Slurm on a one-node cluster started for the test equals the
 # local run; skipped, saying why, only where Slurm cannot start.
@@ -30,15 +26,10 @@ set_tests_properties(study_on_slurm_equals_local_run PROPERTIES SKIP_RETURN_CODE
 
 # The study runner with the engine, in this process's workers, and the
 # answer of a finished study.
-add_executable(study_runner_tests
-  ${CMAKE_CURRENT_LIST_DIR}/study_answer_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/study_runner_test.cpp)
-target_link_libraries(study_runner_tests PRIVATE torven_study_runner GTest::gtest_main)
-target_compile_definitions(study_runner_tests PRIVATE
-  TORVEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  TORVEN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-add_dependencies(study_runner_tests Torven2015_DLL torven-run)
-gtest_discover_tests(study_runner_tests DISCOVERY_TIMEOUT 60)
+torven_test(study_runner_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/study_answer_test.cpp ${CMAKE_CURRENT_LIST_DIR}/study_runner_test.cpp
+  LIBS torven_study_runner
+  NEEDS Torven2015_DLL torven-run)
 
 # A study through Slurm as the study window runs it. The cases without a
 # cluster run here; study_slurm_test.sh runs the SlurmCluster ones on the
