@@ -71,12 +71,13 @@ DoubleDouble ScaledByPowerOfTen(double a, int k) {
 }
 
 // The first `sig` digits of a > 0 rounded to nearest, found by scaling in
-// double-double: its error is far below the 1E-9 of the last digit that a
+// double-double: its error, some 1E-31 of the value and so at most 1E-14 of
+// the last of 17 digits, is far below the 1E-9 of the last digit that a
 // value must lie from a tie, so the digits are those of the exact binary
-// value. Near a tie, for sig above 9 and at the ends of the range it
+// value. Near a tie, for sig above 17 and at the ends of the range it
 // declines (false), and the exact expansion decides.
 bool ScaledDigits(double a, int sig, char* digits, int& exponent) {
-  if (sig > 9 || !(a >= 1e-290 && a <= 1e290)) return false;
+  if (sig > 17 || !(a >= 1e-290 && a <= 1e290)) return false;
   // a lies in [2^(binary-1), 2^binary), so this power of ten is its own or
   // the one below.
   int binary = 0;
@@ -89,19 +90,22 @@ bool ScaledDigits(double a, int sig, char* digits, int& exponent) {
     ++decimal;
   }
   if (y.hi < low || y.hi >= high) return false;
-  double whole = std::floor(y.hi);
-  double fraction = (y.hi - whole) + y.lo;  // y.hi - whole is exact
-  if (fraction < 0) {
-    whole -= 1;
-    fraction += 1;
-  }
+  // The whole part in an integer: above 2^53 a double cannot count by one.
+  const double floorHi = std::floor(y.hi);
+  auto whole = static_cast<long long>(floorHi);
+  double fraction = (y.hi - floorHi) + y.lo;  // y.hi - floorHi is exact
+  const double carry = std::floor(fraction);
+  whole += static_cast<long long>(carry);
+  fraction -= carry;
   if (std::fabs(fraction - 0.5) < 1e-9) return false;
   if (fraction > 0.5) whole += 1;
-  if (whole >= high) {
-    whole = low;
+  // Just below a power of ten the low part can take a digit away.
+  if (whole < static_cast<long long>(low)) return false;
+  if (whole >= static_cast<long long>(high)) {
+    whole = static_cast<long long>(low);
     ++decimal;
   }
-  auto count = static_cast<long long>(whole);
+  long long count = whole;
   for (int i = sig - 1; i >= 0; --i, count /= 10) digits[i] = static_cast<char>('0' + count % 10);
   exponent = decimal;
   return true;
@@ -223,10 +227,23 @@ std::string ListInt(long long value) { return " " + std::to_string(value); }
 std::string ListReal(double value) {
   if (std::isnan(value)) return "  NaN";
   if (std::isinf(value)) return value < 0 ? "  -Infinity" : "  Infinity";
-  char buf[40] = {' ', ' '};
-  auto res = std::to_chars(buf + 2, buf + sizeof buf, value, std::chars_format::scientific, 16);
-  *std::find(buf + 2, res.ptr, 'e') = 'E';
-  return std::string(buf, res.ptr);
+  constexpr int kDigits = 17;
+  CharBuffer buffer(kDigits + 32);
+  const Scientific s = ToScientific(value, kDigits, buffer);
+  // d.dddddddddddddddd, then the exponent with two digits at least, as %E.
+  char text[40] = {' ', ' '};
+  char* at = text + 2;
+  if (std::signbit(value)) *at++ = '-';
+  *at++ = s.digits[0];
+  *at++ = '.';
+  at = std::copy(s.digits.begin() + 1, s.digits.end(), at);
+  *at++ = 'E';
+  *at++ = s.exponent < 0 ? '-' : '+';
+  const int power = std::abs(s.exponent);
+  if (power >= 100) *at++ = static_cast<char>('0' + power / 100);
+  *at++ = static_cast<char>('0' + power / 10 % 10);
+  *at++ = static_cast<char>('0' + power % 10);
+  return std::string(text, at);
 }
 
 }  // namespace torven::fmt

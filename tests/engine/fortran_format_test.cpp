@@ -125,10 +125,12 @@ TEST(FortranFormat, DigitsAreThoseOfTheExactBinaryValue) {
   char expected[64];
   for (std::size_t i = 0; i < values.size(); ++i) {
     const double v = i % 2 ? values[i] : -values[i];
-    for (int d = 1; d <= 9; ++d) {
+    for (int d = 1; d <= 16; ++d) {
       std::snprintf(expected, sizeof expected, "%30.*E", d, v);
       ASSERT_EQ(ES(v, 30, d), expected) << "value " << v << " to " << d + 1 << " digits";
     }
+    std::snprintf(expected, sizeof expected, "  %.16E", v);
+    ASSERT_EQ(ListReal(v), expected) << "value " << v;
   }
 }
 
