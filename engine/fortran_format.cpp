@@ -1,6 +1,8 @@
 #include "engine/fortran_format.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -70,34 +72,27 @@ DoubleDouble ScaledByPowerOfTen(double a, int k) {
   return y;
 }
 
-// The first `sig` digits of a > 0 rounded to nearest, found by scaling in
-// double-double: its error, some 1E-31 of the value and so at most 1E-14 of
-// the last of 17 digits, is far below the 1E-9 of the last digit that a
-// value must lie from a tie, so the digits are those of the exact binary
-// value. Near a tie, for sig above 17 and at the ends of the range it
-// declines (false), and the exact expansion decides.
-bool ScaledDigits(double a, int sig, char* digits, int& exponent) {
-  if (sig > 17 || !(a >= 1e-290 && a <= 1e290)) return false;
-  // a lies in [2^(binary-1), 2^binary), so this power of ten is its own or
-  // the one below.
-  int binary = 0;
-  std::frexp(a, &binary);
-  int decimal = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+// floor(x) for |x| < 2^63, without the library's general floor, which
+// costs more here than the rest of a field's digits.
+long long FloorToInteger(double x) {
+  const auto whole = static_cast<long long>(x);
+  return static_cast<double>(whole) > x ? whole - 1 : whole;
+}
+
+// y, a value of `sig` digits before the point whose first digit has the
+// power of ten `decimal`, rounded to a whole number: its digits and
+// exponent. Declines (false) when y lies within `margin` of a tie, which
+// must exceed y's own error, or outside the range of `sig` digits.
+bool RoundedDigits(DoubleDouble y, double margin, int sig, int decimal, char* digits, int& exponent) {
   const double low = kExact[sig - 1], high = kExact[sig];
-  DoubleDouble y = ScaledByPowerOfTen(a, sig - 1 - decimal);
-  if (y.hi >= high) {
-    y = y / 10.0;
-    ++decimal;
-  }
   if (y.hi < low || y.hi >= high) return false;
   // The whole part in an integer: above 2^53 a double cannot count by one.
-  const double floorHi = std::floor(y.hi);
-  auto whole = static_cast<long long>(floorHi);
-  double fraction = (y.hi - floorHi) + y.lo;  // y.hi - floorHi is exact
-  const double carry = std::floor(fraction);
-  whole += static_cast<long long>(carry);
-  fraction -= carry;
-  if (std::fabs(fraction - 0.5) < 1e-9) return false;
+  long long whole = FloorToInteger(y.hi);
+  double fraction = (y.hi - static_cast<double>(whole)) + y.lo;  // the first difference is exact
+  const long long carry = FloorToInteger(fraction);
+  whole += carry;
+  fraction -= static_cast<double>(carry);
+  if (std::fabs(fraction - 0.5) < margin) return false;
   if (fraction > 0.5) whole += 1;
   // Just below a power of ten the low part can take a digit away.
   if (whole < static_cast<long long>(low)) return false;
@@ -109,6 +104,40 @@ bool ScaledDigits(double a, int sig, char* digits, int& exponent) {
   for (int i = sig - 1; i >= 0; --i, count /= 10) digits[i] = static_cast<char>('0' + count % 10);
   exponent = decimal;
   return true;
+}
+
+// a * 10^k rounded once, for |k| <= 22, where the power is exact.
+double ScaledOnce(double a, int k) { return k >= 0 ? a * kExact[k] : a / kExact[-k]; }
+
+// The first `sig` digits of a > 0 rounded to nearest. Up to nine digits a
+// product or quotient by an exact power of ten, rounded once, is within
+// 1.2E-7 of the last digit, and gives them where it lies 1E-6 from a tie.
+// Otherwise the value is scaled in double-double: its error, some 1E-31 of
+// the value and so at most 1E-14 of the last of 17 digits, is far below the
+// 1E-9 of the last digit that a value must lie from a tie. Either way the
+// digits are those of the exact binary value. Nearer a tie, for sig above 17
+// and at the ends of the range it declines (false), and the exact expansion
+// decides.
+bool ScaledDigits(double a, int sig, char* digits, int& exponent) {
+  if (sig > 17 || !(a >= 1e-290 && a <= 1e290)) return false;
+  // a lies in [2^(binary-1), 2^binary), so this power of ten is its own or
+  // the one below.
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1022;
+  int decimal = static_cast<int>(FloorToInteger((binary - 1) * 0.30102999566398120));
+  const double high = kExact[sig];
+  const int k = sig - 1 - decimal;
+  if (sig <= 9 && std::abs(k) <= 21) {
+    const double y = ScaledOnce(a, k);
+    const bool below = y < high;
+    if (RoundedDigits(below ? y : ScaledOnce(a, k - 1), 1e-6, sig, below ? decimal : decimal + 1, digits, exponent))
+      return true;
+  }
+  DoubleDouble y = ScaledByPowerOfTen(a, k);
+  if (y.hi >= high) {
+    y = y / 10.0;
+    ++decimal;
+  }
+  return RoundedDigits(y, 1e-9, sig, decimal, digits, exponent);
 }
 
 Scientific ToScientific(double v, int sig, CharBuffer& buffer) {
