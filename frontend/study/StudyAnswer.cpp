@@ -6,6 +6,7 @@
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/GeneralFormat.h"
 #include "frontend/project/TextFile.h"
+#include "frontend/study/OutputUnits.h"
 #include "frontend/study/ResultRow.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudySummary.h"
@@ -16,6 +17,24 @@ namespace {
 
 std::string WithUnit(double value, const std::string& unit) {
     return AnswerNumber(value) + (unit.empty() ? "" : " " + unit);
+}
+
+std::string Titled(const std::string& name, const std::string& unit) {
+    return unit.empty() ? name : name + " (" + unit + ")";
+}
+
+// A column's unit: a parameter's own, an output's, or the depths' for the
+// depth beside an extreme.
+std::string UnitOfColumn(const std::string& name, const ResultsTable& table, int unitSystem) {
+    for (const ResultColumn& parameter : table.parameters) {
+        if (parameter.name == name) return parameter.unit;
+    }
+    const std::string_view depth = "_depth";
+    if (name.size() > depth.size() && name.ends_with(depth)) {
+        const std::string extreme = name.substr(0, name.size() - depth.size());
+        return OutputOfColumn(extreme).empty() ? std::string() : DepthUnit(unitSystem);
+    }
+    return OutputUnit(OutputOfColumn(name), unitSystem);
 }
 
 std::string OptionalWithUnit(const std::optional<double>& value, const std::string& unit) {
@@ -47,6 +66,7 @@ StudyAnswer::StudyAnswer(StudyDefinition study, const std::filesystem::path& fol
             rows_.push_back(SplitCsvLine(line));
         }
     }
+    for (const std::string& name : header_) titles_.push_back(Titled(name, UnitOfColumn(name, table_, unitSystem)));
 }
 
 std::optional<std::size_t> StudyAnswer::IndexOfRow(std::size_t row) const {

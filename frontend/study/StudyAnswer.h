@@ -27,6 +27,9 @@ public:
                 const std::vector<std::string>& parameterUnits);
 
     const std::vector<std::string>& Header() const { return header_; }
+    // The header's names with their units: "case1.max_deflection (in)",
+    // "case1.max_deflection_depth (ft)", "tieback[1].prestress (lbs)".
+    const std::vector<std::string>& ColumnTitles() const { return titles_; }
     const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
     // The analysis a row holds (its "index" field), none when unreadable.
     std::optional<std::size_t> IndexOfRow(std::size_t row) const;
@@ -39,6 +42,7 @@ private:
     StudyDefinition study_;
     ResultsTable table_;
     std::vector<std::string> header_;
+    std::vector<std::string> titles_;
     std::vector<std::vector<std::string>> rows_;
 };
 

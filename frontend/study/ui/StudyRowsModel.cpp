@@ -25,8 +25,8 @@ QVariant StudyRowsModel::data(const QModelIndex& index, int role) const {
 QVariant StudyRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (answer_ == nullptr || role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    if (section < 0 || std::size_t(section) >= answer_->Header().size()) return {};
-    return QString::fromStdString(answer_->Header()[std::size_t(section)]);
+    if (section < 0 || std::size_t(section) >= answer_->ColumnTitles().size()) return {};
+    return QString::fromStdString(answer_->ColumnTitles()[std::size_t(section)]);
 }
 
 }  // namespace torven::ui

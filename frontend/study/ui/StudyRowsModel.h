@@ -1,5 +1,6 @@
 #pragma once
-// The rows of a study's results.csv as a table model, read from the answer.
+// The rows of a study's results.csv as a table model, read from the answer,
+// the columns titled with their units.
 #include <QAbstractTableModel>
 
 #include "frontend/study/StudyAnswer.h"

@@ -37,6 +37,11 @@ TEST(StudyAnswer, TornadoRanksAndNumbersAreThoseOfTheSummary) {
     const auto finished = test::RunFinishedStudy(dir.path(), test::kTornadoStudy);
     const study::StudyAnswer answer = AnswerOf(finished);
     ASSERT_EQ(answer.Rows().size(), 7u);
+    for (const char* title : {"tieback[1].prestress (lbs)", "tieback[1].angle (DEG.)", "status", "case1.iterations",
+                              "case1.max_deflection (in)", "case1.max_deflection_depth (ft)", "case1.max_moment (in-kips)",
+                              "case1.tieback_force[1] (lbs)"}) {
+        EXPECT_TRUE(Holds(answer.ColumnTitles(), title)) << title;
+    }
     ASSERT_FALSE(answer.Outputs().empty());
     for (std::size_t o = 0; o < answer.Outputs().size(); ++o) {
         const study::ResultColumn& output = answer.Outputs()[o];
