@@ -19,10 +19,11 @@ struct FinishedStudy {
     nlohmann::json summary;
 };
 
-// studyText names its data file "wall.tv5d", a copy of the anchored example.
-inline FinishedStudy RunFinishedStudy(const std::filesystem::path& dir, const std::string& studyText) {
+// studyText names its data file "wall.tv5d", a copy of the example.
+inline FinishedStudy RunFinishedStudy(const std::filesystem::path& dir, const std::string& studyText,
+                                      const char* example = "anchored-wall.tv5d") {
     namespace fs = std::filesystem;
-    fs::copy_file(fs::path(TORVEN_SOURCE_DIR) / "examples/anchored-wall.tv5d", dir / "wall.tv5d",
+    fs::copy_file(fs::path(TORVEN_SOURCE_DIR) / "examples" / example, dir / "wall.tv5d",
                   fs::copy_options::overwrite_existing);
     FinishedStudy finished;
     finished.session = std::make_shared<study::StudySession>(study::ParseStudy(studyText, dir / "study.json"),

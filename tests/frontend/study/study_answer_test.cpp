@@ -94,20 +94,40 @@ double Field(const study::StudyAnswer& answer, std::size_t row, const std::strin
     return static_cast<double>(data::ReadDecimal(answer.Rows().at(row).at(column)).value);
 }
 
+// A grid of the anchored wall, and of the staged one with a prestress of its last stage.
+struct ExampleGrid {
+    const char* example;
+    const char* study;
+    const char* column;   // the first case's or stage's output columns start so
+    std::size_t blocks;
+};
+
 TEST(StudyAnswer, AnalysisFileRunsToItsRowsOutputsAndNeverReplacesAnEditedOne) {
     const test::TempDir dir;
-    const auto finished = test::RunFinishedStudy(dir.path(), test::kGridStudy);
-    const study::StudyAnswer answer = AnswerOf(finished);
-    for (const std::size_t row : {std::size_t(0), std::size_t(4)}) {
-        const std::size_t index = answer.IndexOfRow(row).value();
-        const fs::path file = study::WriteAnalysisFile(*finished.session, finished.folder, index);
-        EXPECT_EQ(file, finished.folder / ("analysis-" + std::to_string(index) + ".tv5d"));
-        ASSERT_EQ(test::RunRunner(test::kRunner, test::Quoted(file), dir.path() / "run.txt"), 0)
-            << test::ReadText(dir.path() / "run.txt");
-        const auto plot = results::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
-        EXPECT_EQ(static_cast<double>(plot.blocks.at(0)->deflection.value), Field(answer, row, "case1.max_deflection"));
-        EXPECT_EQ(static_cast<double>(plot.blocks.at(0)->moment.value), Field(answer, row, "case1.max_moment"));
+    for (const ExampleGrid& grid : {ExampleGrid{"anchored-wall.tv5d", test::kGridStudy, "case", 1},
+                                    ExampleGrid{"staged-anchored-wall.tv5d", R"({"project": "wall.tv5d", "method": "grid",
+        "parameters": [{"name": "stage[3].tieback[1].prestress", "values": [15000, 25000]}]})", "stage", 3}}) {
+        SCOPED_TRACE(grid.example);
+        const fs::path place = dir.path() / grid.example;
+        fs::create_directory(place);
+        const auto finished = test::RunFinishedStudy(place, grid.study, grid.example);
+        const study::StudyAnswer answer = AnswerOf(finished);
+        for (const std::size_t row : {std::size_t(0), answer.Rows().size() - 1}) {
+            const std::size_t index = answer.IndexOfRow(row).value();
+            const fs::path file = study::WriteAnalysisFile(*finished.session, finished.folder, index);
+            EXPECT_EQ(file, finished.folder / ("analysis-" + std::to_string(index) + ".tv5d"));
+            ASSERT_EQ(test::RunRunner(test::kRunner, test::Quoted(file), dir.path() / "run.txt"), 0)
+                << test::ReadText(dir.path() / "run.txt");
+            const auto plot = results::SummarisePlotFile(fs::path(file).replace_extension(".tv5p"));
+            ASSERT_EQ(plot.blocks.size(), grid.blocks);
+            for (std::size_t b = 0; b < grid.blocks; ++b) {
+                const std::string prefix = grid.column + std::to_string(b + 1) + ".";
+                EXPECT_EQ(static_cast<double>(plot.blocks[b]->deflection.value), Field(answer, row, prefix + "max_deflection"));
+                EXPECT_EQ(static_cast<double>(plot.blocks[b]->moment.value), Field(answer, row, prefix + "max_moment"));
+            }
+        }
     }
+    const auto finished = test::RunFinishedStudy(dir.path(), test::kGridStudy);
 
     // Asked again it is the same file; once edited it is kept and another name taken.
     const fs::path first = study::WriteAnalysisFile(*finished.session, finished.folder, 2);
