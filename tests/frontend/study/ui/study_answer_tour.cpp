@@ -1,7 +1,8 @@
 // Screenshots of the study answer pane for a look by eye: the answer of a
 // one-at-a-time study (tornado), a Monte Carlo study (histogram with the
 // limit) and a grid (output against the first parameter), then the pane
-// made small. Run on an X display:
+// made small; each picture also as the PDF its export writes. Run on an X
+// display:
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bin/study_answer_tour OUTDIR
 // The study window's own tour shows the pane the same way: a finished study
 // from tests/frontend/study/finished_study.h given to ShowAnswer.
@@ -11,7 +12,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include "frontend/study/paint/StudyPictureFiles.h"
 #include "frontend/study/ui/StudyAnswerPane.h"
+#include "frontend/study/ui/StudyGraphView.h"
 #include "tests/frontend/run/temp_dir.h"
 #include "tests/frontend/study/finished_study.h"
 
@@ -42,6 +45,9 @@ int main(int argc, char** argv) {
         pane.ShowAnswer(finished.session, finished.folder);
         pane.RowsView()->selectRow(2);
         Shot(out + "/answer-" + name + ".png");
+        if (const auto* picture = pane.GraphView()->Picture()) {
+            torven::study::SaveStudyPicture(*picture, (out + "/export-" + name + ".pdf").toStdString());
+        }
         if (std::string(name) == "grid") {
             pane.resize(760, 520);
             Shot(out + "/answer-grid-small.png");
