@@ -3,12 +3,19 @@
 #include "contract/engine_contract.h"
 #include "frontend/project/TextFile.h"
 #include "frontend/study/StudyError.h"
+#include "frontend/study/StudyFolder.h"
 
 namespace torven::study {
 
 namespace fs = std::filesystem;
 
 fs::path WriteAnalysisFile(StudySession& session, const fs::path& folder, std::size_t index) {
+    // Rows of a study or data file changed since would be written with values
+    // they were not analysed with.
+    if (!StampMatches(folder, session, RunOfFolder(folder).chunkSize)) {
+        throw StudyError("the study or its data file changed since the results in " + folder.string() +
+                         " were made; run the study again to open its analyses");
+    }
     std::string refusal;
     const std::string text = session.DataText(index, refusal);
     const std::string number = std::to_string(index);

@@ -139,6 +139,11 @@ TEST(StudyAnswer, AnalysisFileRunsToItsRowsOutputsAndNeverReplacesAnEditedOne) {
 
     EXPECT_THROW(study::WriteAnalysisFile(*finished.session, finished.folder, 7), study::StudyError);
     EXPECT_FALSE(fs::exists(finished.folder / "analysis-7.tv5d"));
+
+    // Once the data file changed, the rows are no longer its analyses.
+    std::ofstream(dir.path() / "wall.tv5d", std::ios::app) << "\n";
+    EXPECT_THROW(study::WriteAnalysisFile(*finished.session, finished.folder, 3), study::StudyError);
+    EXPECT_FALSE(fs::exists(finished.folder / "analysis-3.tv5d"));
 }
 
 }  // namespace
