@@ -1,7 +1,8 @@
 # Install layout (GNU directories under the prefix):
 #   bin/                      Torven2015, torven-run, torven-plot, torven-study, torven-report
 #   LIBDIR/torven/            the engine library, the program that hosts it for
-#                             the desktop program, and main_tables.def
+#                             the desktop program, the worker program of runs
+#                             side by side, and main_tables.def
 #   share/doc/torven/         the help documents and the manuals
 #   share/torven/examples/    the example data files, their README, studies and Python example
 #   PYTHONDIR                 the Python module torven (lib/python3.X/dist-packages: on
@@ -11,7 +12,7 @@
 # path), so they need no RPATH; they find their files relative to themselves.
 install(TARGETS Torven2015 torven-run torven-plot torven-study torven-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS Torven2015_DLL LIBRARY DESTINATION ${TORVEN_ENGINE_INSTALL_DIR})
-install(TARGETS torven-engine-host RUNTIME DESTINATION ${TORVEN_ENGINE_INSTALL_DIR})
+install(TARGETS torven-engine-host torven-analysis-worker RUNTIME DESTINATION ${TORVEN_ENGINE_INSTALL_DIR})
 if(TARGET torven)
   install(TARGETS torven LIBRARY DESTINATION ${TORVEN_PYTHON_INSTALL_DIR})
 endif()

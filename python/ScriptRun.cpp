@@ -9,6 +9,7 @@
 #include "frontend/run/EngineHost.h"
 #include "frontend/run/EngineHostProcess.h"
 #include "frontend/run/WorkerPool.h"
+#include "frontend/run/WorkerService.h"
 #include "frontend/results/PlotFileReader.h"
 #include "frontend/study/ResultRow.h"
 #include "tools/run_outcome.h"
@@ -109,11 +110,8 @@ std::vector<RunResult> RunAnalyses(const std::vector<AnalysisRequest>& requests,
             items.push_back(i);
         }
     }
-    run::WorkerTask task{engineDirectory, [&dataFiles](std::size_t item, run::LoadedEngine& engine, int& status) {
-                             const run::EngineRunResult ran = run::RunEngine(dataFiles[item], engine);
-                             status = static_cast<int>(ran.status);
-                             return ran.message;
-                         }};
+    run::WorkerTask task{run::kEngineWork, engineDirectory,
+                         [&dataFiles](std::size_t item) { return dataFiles[item].string(); }};
     run::WorkerPool pool(std::move(task), workers);
     pool.Run(std::move(items), [&](run::WorkerAnswer answer) {
         const std::size_t i = answer.item;

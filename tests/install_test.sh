@@ -32,6 +32,10 @@ test -s "$work/report.pdf" || { echo "no report"; exit 1; }
 # The table definitions are found too: a new project is written from them.
 "$prefix/bin/torven-run" --new "$work/data/new.tv5d"
 test -s "$work/data/new.tv5d"
+# Runs side by side go to the worker program, installed beside the engine.
+cp "$data" "$work/data/second.tv5d"
+"$prefix/bin/torven-run" -j 2 "$data" "$work/data/second.tv5d" >"$work/run2.txt" || { cat "$work/run2.txt"; exit 1; }
+[ "$(grep -c "max deflection" "$work/run2.txt")" -eq 2 ] || { echo "not two summaries:"; cat "$work/run2.txt"; exit 1; }
 # The desktop program runs the engine through its host, installed beside the engine.
 host=$(find "$prefix" -name torven-engine-host -type f -perm -u+x)
 test -n "$host" && test -f "$(dirname "$host")/Torven2015_DLL.so" ||
@@ -46,7 +50,8 @@ if [ -n "$python" ]; then
   module=$(find "$prefix" -name 'torven.cpython-*.so' -path '*dist-packages*')
   test -n "$module" || { echo "no Python module in a dist-packages folder of $prefix"; exit 1; }
   (cd "$work" && PYTHONPATH=$(dirname "$module") "$python" -c \
-    "import sys, torven; r = torven.run(sys.argv[1], strict=True); print(r.max_deflection)" "$data") >"$work/python.txt" ||
+    "import sys, torven; r = torven.run_many([sys.argv[1], sys.argv[2]], workers=2, strict=True); print(r[1].max_deflection)" \
+    "$data" "$work/data/second.tv5d") >"$work/python.txt" ||
     { cat "$work/python.txt"; exit 1; }
 fi
 echo "installed programs ran from $prefix"

@@ -32,7 +32,7 @@ done
 
 dpkg-deb --contents "$deb" | awk '{ $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' >"$work/contents"
 for path in usr/bin/Torven2015 usr/bin/torven-run usr/bin/torven-plot \
-            "usr/$engine/Torven2015_DLL.so" "usr/$engine/main_tables.def" \
+            "usr/$engine/Torven2015_DLL.so" "usr/$engine/main_tables.def" "usr/$engine/torven-analysis-worker" \
             usr/share/applications/torven.desktop usr/share/icons/hicolor/scalable/apps/torven.svg \
             usr/share/mime/packages/torven.xml \
             "usr/$docs/TORVEN_2015.html" "usr/$docs/manual.css" "usr/$docs/staged-anchored-wall-pltDMS.png" \
@@ -48,12 +48,15 @@ done
 dpkg-deb -x "$deb" "$work/root"
 mkdir "$work/data"
 cp "$example" "$work/data/"
-"$work/root/usr/bin/torven-run" "$work/data/$(basename "$example")" >"$work/run.txt" || { cat "$work/run.txt"; exit 1; }
-grep -q "max deflection" "$work/run.txt" || { cat "$work/run.txt"; exit 1; }
+cp "$example" "$work/data/second.tv5d"
+"$work/root/usr/bin/torven-run" -j 2 "$work/data/$(basename "$example")" "$work/data/second.tv5d" >"$work/run.txt" ||
+  { cat "$work/run.txt"; exit 1; }
+[ "$(grep -c "max deflection" "$work/run.txt")" -eq 2 ] || { cat "$work/run.txt"; exit 1; }
 # So does the Python module, which finds the engine from its own folder.
 if [ -n "$pythondir" ]; then
   (cd "$work/data" && PYTHONPATH="$work/root/usr/$pythondir" "$python" -c \
-    "import sys, torven; print(torven.run(sys.argv[1], strict=True).max_deflection)" "$(basename "$example")") \
+    "import sys, torven; print(torven.run_many([sys.argv[1], 'second.tv5d'], workers=2, strict=True)[1].max_deflection)" \
+    "$(basename "$example")") \
     >"$work/python.txt" || { cat "$work/python.txt"; exit 1; }
 fi
 echo "package $(basename "$deb") holds and runs what it should"

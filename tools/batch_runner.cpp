@@ -50,6 +50,13 @@ std::string AnalysisBlock(const std::string& file, run::LoadedEngine& engine, co
     return block.str();
 }
 
+// The options' line, then the file.
+constexpr char kKeepScratch = 'k', kDropScratch = '-';
+
+std::string BatchRequest(const std::string& file, const run::RunOptions& options) {
+    return std::string(1, options.keepScratch ? kKeepScratch : kDropScratch) + "\n" + file;
+}
+
 class Batch {
 public:
     Batch(const std::vector<std::string>& files, const std::filesystem::path& engineDirectory,
@@ -57,10 +64,8 @@ public:
         : files_(files),
           verbose_(options.verbose),
           jobs_(files.size()),
-          pool_({engineDirectory,
-                 [&files, run = options.run](std::size_t file, run::LoadedEngine& engine, int& status) {
-                     return AnalysisBlock(files[file], engine, run, status);
-                 }},
+          pool_({kBatchWork, engineDirectory,
+                 [&files, run = options.run](std::size_t file) { return BatchRequest(files[file], run); }},
                 static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(1, options.jobs)),
                                                        std::max<std::size_t>(1, files.size())))) {}
 
@@ -105,6 +110,14 @@ private:
 };
 
 }  // namespace
+
+std::string BatchWork(const std::string& request, run::LoadedEngine& engine, int& status) {
+    run::RunOptions options;
+    options.keepScratch = request.starts_with(kKeepScratch);
+    const std::size_t fileStart = request.find('\n');
+    return AnalysisBlock(fileStart == std::string::npos ? request : request.substr(fileStart + 1), engine, options,
+                         status);
+}
 
 int RunBatch(const std::vector<std::string>& files, const std::filesystem::path& engineDirectory,
              const BatchOptions& options, std::ostream& out) {

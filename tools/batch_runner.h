@@ -25,4 +25,9 @@ struct BatchOptions {
 int RunBatch(const std::vector<std::string>& files, const std::filesystem::path& engineDirectory,
              const BatchOptions& options, std::ostream& out);
 
+// The worker's side: the request names the file and the run's options; the
+// answer is the file's summary block, the status its exit status.
+inline constexpr const char* kBatchWork = "batch";
+std::string BatchWork(const std::string& request, run::LoadedEngine& engine, int& status);
+
 }  // namespace torven::cli

@@ -1,9 +1,12 @@
 #pragma once
-// A worker process: it loads the engine once and runs the items it is sent
-// one after another, so that many analyses are not bound by starting
-// processes and loading the engine. Each item's text and the engine's
-// console text while it ran go to two in-memory files that the parent reads,
-// so a worker that ends abnormally still shows what the engine said.
+// A worker process: the worker program, started once, loads the engine and
+// runs the items it is sent one after another, so that many analyses are not
+// bound by starting processes and loading the engine. It is started with
+// posix_spawn, never by forking the caller, so a caller with threads (the
+// desktop program's design and study windows) is safe. Each item's request,
+// its answer and the engine's console text while it ran are in-memory files
+// shared with the worker, so a worker that ends abnormally still shows what
+// the engine said.
 #include <sys/types.h>
 
 #include <cstddef>
@@ -11,21 +14,23 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
-
-#include "frontend/run/EngineRun.h"
 
 namespace torven::run {
 
-// What a worker runs: item after item, with the engine it loaded. The task
-// runs in the worker's process (a copy of the parent's at its start), so it
-// may use anything the parent set up before; it returns the item's text and
-// sets its status. It catches its own errors: one that escapes ends the
-// worker, which the parent sees as an abnormal end.
+// What the workers do: the kind of work the worker program knows by name
+// (each a library's own: kEngineWork, the study's rows, the runner's
+// blocks), the engine they load, and each item's request text.
 struct WorkerTask {
+    std::string kind;
     std::filesystem::path engineDirectory;
-    std::function<std::string(std::size_t item, LoadedEngine& engine, int& status)> run;
+    std::function<std::string(std::size_t item)> request;
 };
+
+// The worker program: beside the engine (where an install puts it, and
+// where the Python module finds it), else beside the running program or in
+// the install's engine directory relative to it. Beside the engine when none
+// holds it, so that a message names that place.
+std::filesystem::path AnalysisWorkerProgram(const std::filesystem::path& engineDirectory);
 
 class AnalysisWorker {
 public:
@@ -34,14 +39,13 @@ public:
     AnalysisWorker(const AnalysisWorker&) = delete;
     AnalysisWorker& operator=(const AnalysisWorker&) = delete;
 
-    // Starts the process; the parent's ends of the other workers (others)
-    // are closed in it, so each worker's end is seen when that worker ends.
-    // Returns the reason when it cannot be started.
-    std::optional<std::string> Start(const WorkerTask& task, const std::vector<const AnalysisWorker*>& others);
+    // Starts the worker program for the task; returns the reason when it
+    // cannot be started.
+    std::optional<std::string> Start(const WorkerTask& task);
     bool Running() const { return pid_ > 0; }
 
-    // Sends an item; false when the worker is gone.
-    bool Give(std::size_t item);
+    // Sends an item with its request; false when the worker is gone.
+    bool Give(std::size_t item, const std::string& request);
     // The parent's end to wait on for the answer.
     int Channel() const { return channel_; }
     // The status of the item given, or none when the worker ended before
@@ -58,6 +62,7 @@ private:
 
     pid_t pid_ = -1;
     int channel_ = -1;
+    int requestFd_ = -1;
     int textFd_ = -1;
     int consoleFd_ = -1;
 };

@@ -1,7 +1,6 @@
 #include "frontend/run/EngineHostProcess.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "frontend/run/EngineHost.h"
+#include "frontend/run/SpawnActions.h"
 
 extern char** environ;
 
@@ -44,19 +44,6 @@ public:
 
 private:
     int fd_;
-};
-
-// The spawn's file actions, freed however the spawn ends.
-class SpawnActions {
-public:
-    SpawnActions() { ::posix_spawn_file_actions_init(&actions_); }
-    ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    posix_spawn_file_actions_t* get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace torven::run {
@@ -53,9 +52,7 @@ void WorkerPool::GiveItems(std::deque<std::size_t>& items, const std::function<v
         if (items.empty()) return;
         if (slot->item) continue;
         if (!slot->worker.Running()) {
-            // Unwritten output would be written again by the worker.
-            std::fflush(nullptr);
-            if (const auto reason = slot->worker.Start(task_, OtherWorkers(*slot))) {
+            if (const auto reason = slot->worker.Start(task_)) {
                 if (Busy() == 0) {
                     WorkerAnswer answer;
                     answer.item = items.front();
@@ -72,16 +69,8 @@ void WorkerPool::GiveItems(std::deque<std::size_t>& items, const std::function<v
         // Sent to a worker that has ended: its end is seen below and
         // charged to this item, as a worker that ends before its first
         // answer may have been ended by the engine's loading.
-        slot->worker.Give(*slot->item);
+        slot->worker.Give(*slot->item, task_.request(*slot->item));
     }
-}
-
-std::vector<const AnalysisWorker*> WorkerPool::OtherWorkers(const Slot& self) const {
-    std::vector<const AnalysisWorker*> others;
-    for (const auto& slot : slots_) {
-        if (slot.get() != &self && slot->worker.Running()) others.push_back(&slot->worker);
-    }
-    return others;
 }
 
 void WorkerPool::WaitForAnswers(const std::function<void(WorkerAnswer)>& answered) {

@@ -49,7 +49,6 @@ private:
     void GiveItems(std::deque<std::size_t>& items, const std::function<void(WorkerAnswer)>& answered);
     void WaitForAnswers(const std::function<void(WorkerAnswer)>& answered);
     WorkerAnswer TakeAnswer(Slot& slot);
-    std::vector<const AnalysisWorker*> OtherWorkers(const Slot& self) const;
     std::size_t Busy() const;
 
     WorkerTask task_;

@@ -10,6 +10,7 @@
 
 #include "frontend/project/TextFile.h"
 #include "frontend/run/WorkerPool.h"
+#include "frontend/study/RowWork.h"
 #include "frontend/study/StudyChunks.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudyFolder.h"
@@ -27,23 +28,10 @@ std::string HostName() {
     return name;
 }
 
-// What a worker does with an index: its row as a line of results.csv. The
-// analyses' data files are written in a folder of the worker's own.
+// What a worker is sent for an index; the analyses' data files are written
+// in a folder of the worker's own under work.
 run::WorkerTask RowTask(StudySession& session, const fs::path& work, const fs::path& engineDirectory) {
-    return {engineDirectory, [&session, work](std::size_t index, run::LoadedEngine& engine, int& status) {
-                status = 0;
-                const fs::path mine = work / ("worker-" + std::to_string(::getpid()));
-                try {
-                    fs::create_directories(mine);
-                    return session.Columns().Line(session.Analyse(index, mine / "analysis.tv5d", engine));
-                } catch (const std::exception& error) {
-                    AnalysisRow row;
-                    row.index = index;
-                    row.status = kStatusFailed;
-                    row.messages.push_back(error.what());
-                    return session.Columns().Line(row);
-                }
-            }};
+    return {kRowWork, engineDirectory, [&session, work](std::size_t index) { return session.WorkerRequest(index, work); }};
 }
 
 // Rows arrive in the order analyses end and go to their chunk files in
@@ -88,13 +76,10 @@ public:
         }
     }
 
-    // The row of an analysis whose worker ended without answering.
-    std::string EndedRow(std::size_t index, const std::string& why) const {
-        AnalysisRow row;
+    // The line of an analysis's row, with its index and values.
+    std::string Line(std::size_t index, AnalysisRow row) const {
         row.index = index;
         row.values = session_.Plan().Values(index);
-        row.status = kStatusCrashed;
-        row.messages.push_back(why);
         return session_.Columns().Line(row);
     }
 
@@ -128,11 +113,9 @@ StudyEnd RunAnalyses(StudySession& session, const fs::path& folder, const RunSet
                                                                 std::max<std::size_t>(1, items.size()))));
     const auto answered = [&](run::WorkerAnswer answer) {
         if (!answer.started) throw StudyError(answer.ending);
-        if (answer.status) {
-            writer.Put(answer.item, std::move(answer.text));
-        } else if (!stopped()) {
+        if (answer.status || !stopped()) {
             // Not a worker ended by the Ctrl-C that stops the run.
-            writer.Put(answer.item, writer.EndedRow(answer.item, answer.ending));
+            writer.Put(answer.item, writer.Line(answer.item, RowOfAnswer(answer)));
         }
         progress.done = writer.Done();
         progress.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

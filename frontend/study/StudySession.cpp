@@ -6,6 +6,7 @@
 
 #include "frontend/run/ReportSummary.h"
 #include "frontend/results/PlotSummary.h"
+#include "frontend/study/RowWork.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/tables/MainTables.h"
 
@@ -125,19 +126,19 @@ std::string StudySession::DataText(std::size_t index, std::string& refusal) {
     return text;
 }
 
-AnalysisRow StudySession::Analyse(std::size_t index, const std::filesystem::path& workFile, run::LoadedEngine& engine) {
+std::string StudySession::WorkerRequest(std::size_t index, const std::filesystem::path& workFolder) {
     AnalysisRow row;
-    row.index = index;
-    row.values = plan_->Values(index);
     std::string refusal;
-    const std::string text = DataText(index, refusal);
-    if (!refusal.empty()) {
-        row.status = kStatusRefused;
+    try {
+        const std::string text = DataText(index, refusal);
+        if (refusal.empty()) return RowRequest(workFolder, text);
+        row.status = std::string(kStatusRefused);
         row.messages.push_back(refusal);
-        return row;
+    } catch (const std::exception& error) {
+        row.status = std::string(kStatusFailed);
+        row.messages.push_back(error.what());
     }
-    AnalyseDataText(text, workFile, engine, row);
-    return row;
+    return MadeRowRequest(row);
 }
 
 }  // namespace torven::study

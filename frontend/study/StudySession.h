@@ -33,10 +33,10 @@ public:
     // The parameters' units in the study's order, as ReadResults takes them.
     std::vector<std::string> ParameterUnits() const;
 
-    // Run `index` (from 1) on a data file written at workFile (its folder
-    // must exist) with engine; the project is left as it was. Whatever
-    // becomes of the analysis is the row's status and messages.
-    AnalysisRow Analyse(std::size_t index, const std::filesystem::path& workFile, run::LoadedEngine& engine);
+    // The worker's request for `index` (from 1), its data file to be written
+    // in workFolder: the project at the run's values, or the refused row when
+    // the values fail the project's checks. The project is left as it was.
+    std::string WorkerRequest(std::size_t index, const std::filesystem::path& workFolder);
 
     // The data file text of analysis `index` (from 1): the project with the
     // run's values, or why the project refuses them (refusal set, text

@@ -76,6 +76,7 @@ TEST(TorvenRun, RunnerWithoutAnEngineBesideItExitsWith3) {
     torven::test::TempDir dir;
     const fs::path lonelyRunner = dir.path() / "torven-run";
     fs::copy_file(kRunner, lonelyRunner);
+    fs::copy_file(kRunner.parent_path() / "torven-analysis-worker", dir.path() / "torven-analysis-worker");
     const auto data = dir.Write("wall.tv5d", "title\n");
     EXPECT_EQ(RunRunner(lonelyRunner, Quoted(data), dir), 3);
     EXPECT_NE(torven::test::ReadText(dir.path() / "out.txt").find("Torven2015_DLL.so"),
@@ -116,6 +117,7 @@ class RunnerWithFakeEngine : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::copy_file(kRunner, bin.path() / "torven-run");
+        fs::copy_file(kRunner.parent_path() / "torven-analysis-worker", bin.path() / "torven-analysis-worker");
         fs::copy_file(fs::path(TORVEN_FAKE_ENGINE_DIR) / "Torven2015_DLL.so", bin.path() / "Torven2015_DLL.so");
     }
     int Run(const std::string& args) { return RunRunner(bin.path() / "torven-run", args, data); }
@@ -155,6 +157,18 @@ TEST_F(RunnerWithFakeEngine, AnalysisThatCrashesIsReportedAndTheOthersGoOn) {
     EXPECT_NE(fineBlock, std::string::npos) << out;
     EXPECT_LT(crashBlock, fineBlock);
     EXPECT_TRUE(fs::exists(data.path() / "fine.tv5o"));
+}
+
+TEST_F(RunnerWithFakeEngine, AMissingWorkerProgramIsNamedAndNothingRuns) {
+    fs::remove(bin.path() / "torven-analysis-worker");
+    const auto first = data.Write("first.tv5d", "title\n");
+    const auto second = data.Write("second.tv5d", "title\n");
+    EXPECT_EQ(Run("-j 2 " + Quoted(first) + " " + Quoted(second)), 3);
+    const std::string out = Output();
+    const std::string told = "cannot start an analysis process: " + (bin.path() / "torven-analysis-worker").string() +
+                             ": No such file or directory";
+    EXPECT_NE(out.find(told), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(data.path() / "first.tv5o"));
 }
 
 TEST_F(RunnerWithFakeEngine, CrashCostsOnlyItsAnalysisAndANewWorkerRunsTheRest) {

@@ -325,6 +325,7 @@ protected:
         fs::copy_file(kStudyTool, bin.path() / "torven-study");
         fs::copy_file(fs::path(TORVEN_BIN_DIR) / "main_tables.def", bin.path() / "main_tables.def");
         fs::copy_file(fs::path(TORVEN_FAKE_ENGINE_DIR) / "Torven2015_DLL.so", bin.path() / "Torven2015_DLL.so");
+        fs::copy_file(fs::path(TORVEN_BIN_DIR) / "torven-analysis-worker", bin.path() / "torven-analysis-worker");
     }
     // The example with another title, and a grid over its tieback prestress.
     fs::path Study(const std::string& title, const std::string& values) {
