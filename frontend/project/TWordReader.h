@@ -56,13 +56,16 @@ public:
     // Fails as a file that ends before its data, naming its last line.
     [[noreturn]] void RejectShortFile() const;
 
+    // The words point into the lines' texts: a copy would point into the
+    // original's, a move keeps them where they are.
+    TWordReader(const TWordReader&) = delete;
+    TWordReader& operator=(const TWordReader&) = delete;
+    TWordReader(TWordReader&&) = default;
+    TWordReader& operator=(TWordReader&&) = default;
+
 private:
-    struct Line {
-        std::string text;
-        std::vector<std::string> words;
-    };
     struct Word {
-        const std::string* text;
+        std::string_view text;
         int line;  // 1-based, as the messages count
         int item;
     };
@@ -70,13 +73,17 @@ private:
     TWordReader(std::string_view text, int firstLine);
     // Lines without words are passed over, as the engine's reads do.
     Word NextWord();
+    std::size_t WordsOnLine(std::size_t line) const { return firstWord_[line + 1] - firstWord_[line]; }
 
-    std::vector<Line> lines_;
-    std::vector<std::size_t> wordsFrom_;  // words in lines i..end
+    // Every word of the file in one list, without a string of its own each:
+    // a plot data file holds tens of thousands.
+    std::vector<std::string> lines_;
+    std::vector<std::string_view> words_;
+    std::vector<std::size_t> firstWord_;  // per line its first word in words_, then words_.size()
     std::size_t line_ = 0;
     std::size_t word_ = 0;
     int firstLine_ = 1;
-    Word last_{nullptr, 0, 0};
+    Word last_{{}, 0, 0};
 };
 
 }  // namespace torven::data
