@@ -29,7 +29,7 @@ set_tests_properties(study_on_slurm_equals_local_run PROPERTIES SKIP_RETURN_CODE
 torven_test(study_runner_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/study_answer_test.cpp ${CMAKE_CURRENT_LIST_DIR}/study_runner_test.cpp
   LIBS torven_study_runner
-  NEEDS Torven2015_DLL torven-run)
+  NEEDS Torven2015_DLL torven-run torven-analysis-worker)
 
 # A study through Slurm as the study window runs it. The cases without a
 # cluster run here; study_slurm_test.sh runs the SlurmCluster ones on the
