@@ -115,6 +115,7 @@ const std::array<CommandRow, kCommandCount> kTable = {{
 
     {C::CompRun, "CompRun", Always},
     {C::CompDesignLength, "CompDesignLength", Always},
+    {C::CompStudy, "CompStudy", Always},
     {C::CompEditInput, "CompEditInput", [](In in) { return Enabled(in.dataFileExists); }},
     {C::CompEditNotes, "CompEditNotes", [](In in) { return Enabled(in.notesExist); }},
     {C::CompEditOutput, "CompEditOutput", [](In in) { return Enabled(in.reportExists); }},
@@ -199,7 +200,7 @@ bool ChangesProject(Command command) {
         case C::OptionsStaged:
         case C::StageMenu: case C::Stage1: case C::Stage2: case C::Stage3: case C::Stage4: case C::Stage5:
         case C::StageCopyPrevious: case C::StageUpdateCurrent:
-        case C::CompRun: case C::CompDesignLength:
+        case C::CompRun: case C::CompDesignLength: case C::CompStudy:
         case C::ButtonNew: case C::ButtonOpen: case C::ButtonSave: case C::ButtonTitle: case C::ButtonWallProp:
         case C::ButtonWallConfig: case C::ButtonSoilLayers: case C::ButtonRun: case C::ButtonStaged:
         case C::ButtonStage1: case C::ButtonStage2: case C::ButtonStage3: case C::ButtonStage4: case C::ButtonStage5:
@@ -212,7 +213,7 @@ bool ChangesProject(Command command) {
 std::array<CommandState, kCommandCount> CommandStates(const CommandInputs& in) {
     std::array<CommandState, kCommandCount> states{};
     for (const CommandRow& row : kTable) states[static_cast<int>(row.command)] = row.rule(in);
-    if (in.designRunning) {
+    if (in.designRunning || in.studyRunning) {
         for (int c = 0; c < kCommandCount; ++c) {
             if (ChangesProject(static_cast<Command>(c))) states[c].enabled = false;
         }

@@ -72,6 +72,7 @@ enum class Command {
     StageUpdateCurrent,
     CompRun,
     CompDesignLength,
+    CompStudy,
     CompEditInput,
     CompEditNotes,
     CompEditOutput,
@@ -160,6 +161,8 @@ struct CommandInputs {
     // A length design runs on the saved project: what would change the
     // project or its file waits for it.
     bool designRunning = false;
+    // A study runs on the saved project, as a length design does.
+    bool studyRunning = false;
 };
 
 struct CommandState {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frontend/project/TextFile.h"
+#include "frontend/study/StudyError.h"
+
 namespace torven::study {
 
 namespace {
@@ -93,6 +96,15 @@ std::string StudyFileText(const StudyDefinition& study, const fs::path& file) {
     }
     if (study.workbook) document["workbook"] = true;
     return document.dump(2) + "\n";
+}
+
+void WriteStudyFile(const StudyDefinition& study, const fs::path& file) {
+    const std::string text = StudyFileText(study, file);
+    try {
+        data::SaveTextFile(file, text);
+    } catch (const std::exception& error) {
+        throw StudyError(error.what());
+    }
 }
 
 }  // namespace torven::study

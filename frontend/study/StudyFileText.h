@@ -15,4 +15,8 @@ namespace torven::study {
 // the standard deviation it stands for.
 std::string StudyFileText(const StudyDefinition& study, const std::filesystem::path& file);
 
+// That text written at file whole or not at all (a previous file is kept
+// when writing fails); StudyError with the system's reason.
+void WriteStudyFile(const StudyDefinition& study, const std::filesystem::path& file);
+
 }  // namespace torven::study

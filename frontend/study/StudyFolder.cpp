@@ -69,6 +69,12 @@ bool StampMatches(const fs::path& folder, const StudySession& session, std::size
     return stamp.problem.empty() && stamp.text == Stamp(session, chunkSize);
 }
 
+bool HoldsOtherResults(const fs::path& folder, const StudySession& session, std::size_t chunkSize) {
+    std::error_code error;
+    if (!fs::exists(folder, error) || fs::is_empty(folder, error)) return false;
+    return !(fs::exists(folder / kStampFile, error) && StampMatches(folder, session, chunkSize));
+}
+
 FolderRun RunOfFolder(const fs::path& folder) {
     const data::InputText text = data::ReadInputFile(folder / kRunFile);
     const std::vector<std::string> lines = data::SplitLines(text.text);

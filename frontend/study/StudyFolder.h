@@ -48,4 +48,8 @@ FolderRun RunOfFolder(const std::filesystem::path& folder);
 // its data file changed since it was started.
 bool StampMatches(const std::filesystem::path& folder, const StudySession& session, std::size_t chunkSize);
 
+// The folder holds something a run of session would refuse without replace:
+// another study's results (or an earlier set-up of this one) or other files.
+bool HoldsOtherResults(const std::filesystem::path& folder, const StudySession& session, std::size_t chunkSize);
+
 }  // namespace torven::study

@@ -73,6 +73,17 @@ QString Prompts::OutputFile(QWidget* parent, const QString& title, const QString
     return dialog.selectedFiles().first();
 }
 
+QString Prompts::StudyFile(QWidget* parent, const QString& title, const QString& proposal, bool save) {
+    QFileDialog dialog(parent, title, proposal);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Study (*.json)"), QStringLiteral("All Files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    if (save) dialog.selectFile(proposal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
 QString Prompts::ProgramFile(QWidget* parent, const QString& current) {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Text Editor"), current,
                                         QStringLiteral("Programs (*)"));

@@ -34,6 +34,9 @@ public:
     // ("PDF (*.pdf)"), overwrite prompt included; empty when cancelled.
     virtual QString OutputFile(QWidget* parent, const QString& title, const QString& filter,
                                const QString& suffix);
+    // A study file to save (overwrite prompt included) or to open, the
+    // dialog starting at proposal; empty when cancelled.
+    virtual QString StudyFile(QWidget* parent, const QString& title, const QString& proposal, bool save);
     // A program file for the text editor; empty when cancelled.
     virtual QString ProgramFile(QWidget* parent, const QString& current);
     // Starts a program without waiting for it; false when it cannot start.

@@ -15,20 +15,29 @@ const QString kDesignKey = QStringLiteral("DesignLength");
 
 }  // namespace
 
+ProjectWindowContext TMainForm::AnalysisWindowContext() {
+    ProjectWindowContext context;
+    context.project = [this]() -> data::TProgramData& { return *project_; };
+    context.saveProject = [this] { return SaveCommand(); };
+    context.tablesDirectory = setup_.programDirectory;
+    context.engineDirectory = setup_.engineDirectory;
+    context.prompts = prompts_.get();
+    context.workers = std::max(1, QThread::idealThreadCount());
+    return context;
+}
+
+void TMainForm::ProjectRunChanged() {
+    // The recent files would replace the project under the run.
+    for (QAction* recent : recentActions_) recent->setEnabled(!designRunning_ && !studyRunning_);
+    RefreshCommands();
+}
+
 void TMainForm::CompDesignLengthClick() {
     ShowChild(kDesignKey, [this] {
-        DesignWindowContext context;
-        context.project = [this]() -> data::TProgramData& { return *project_; };
-        context.saveProject = [this] { return SaveCommand(); };
-        context.tablesDirectory = setup_.programDirectory;
-        context.engineDirectory = setup_.engineDirectory;
-        context.prompts = prompts_.get();
-        context.workers = std::max(1, QThread::idealThreadCount());
-        auto* window = new DesignWindow(std::move(context));
+        auto* window = new DesignWindow(AnalysisWindowContext());
         connect(window, &DesignWindow::runningChanged, this, [this](bool running) {
             designRunning_ = running;
-            for (QAction* recent : recentActions_) recent->setEnabled(!running);
-            RefreshCommands();
+            ProjectRunChanged();
         });
         connect(window, &DesignWindow::projectEdited, this, [this] {
             SetModified(true);

@@ -242,7 +242,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
 }
 
 void TMainForm::OpenDropped(const QList<QUrl>& urls) {
-    if (urls.isEmpty() || !urls.first().isLocalFile() || designRunning_) return;
+    if (urls.isEmpty() || !urls.first().isLocalFile() || designRunning_ || studyRunning_) return;
     if (!QuerySaveChanges()) return;
     OpenFileName(urls.first().toLocalFile());
 }

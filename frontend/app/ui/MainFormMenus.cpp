@@ -236,6 +236,7 @@ void TMainForm::BuildComputationMenu() {
     BeforeMenu(comp);
     AddAction(comp, frame::Command::CompRun, "&Run Analysis", [this] { CompRunClick(); });
     AddAction(comp, frame::Command::CompDesignLength, "&Design Wall Length...", [this] { CompDesignLengthClick(); });
+    AddAction(comp, frame::Command::CompStudy, "&Study...", [this] { CompStudyClick(); });
     AddAction(comp, frame::Command::CompEditInput, "Edit I&nput Text",
               [this] { OpenProjectFile(contract::kDataExtension); });
     AddAction(comp, frame::Command::CompEditNotes, "Edit &Processor-Run Notes",

@@ -203,6 +203,7 @@ frame::CommandInputs TMainForm::Inputs() const {
     in.view3DOpen = menus_.at("Show3DView")->menuAction()->property("shown").toBool();
     in.updateAddress = !UpdateAddress().isEmpty();
     in.designRunning = designRunning_;
+    in.studyRunning = studyRunning_;
     return in;
 }
 

@@ -16,6 +16,7 @@
 #include "frontend/run/ProgramDirectory.h"
 #include "frontend/results/ResultGraphs.h"
 #include "frontend/tables/TableSet.h"
+#include "frontend/widgets/ProjectWindowContext.h"
 #include "frontend/widgets/Prompts.h"
 
 class QAction;
@@ -141,6 +142,12 @@ public slots:
     void CompRunClick();
     // Opens the length design window (one at a time).
     void CompDesignLengthClick();
+    // Opens the study window (one at a time).
+    void CompStudyClick();
+    // What the design and study windows need of this window.
+    ProjectWindowContext AnalysisWindowContext();
+    // A design or study started or ended: the commands follow.
+    void ProjectRunChanged();
 
     // Filled by the input dialogs and table editors.
     void DataTitleClick();
@@ -268,6 +275,8 @@ private:
     bool running_ = false;
     // A length design runs on the saved project.
     bool designRunning_ = false;
+    // A study runs on the saved project.
+    bool studyRunning_ = false;
     // False for a new project and one read only in part: Save asks for a name.
     bool hasFileName_ = false;
     QString workingDirectory_;

@@ -1,17 +1,13 @@
 #pragma once
 // One length design on a thread of its own, so the window keeps painting and
-// answering Cancel while the analyses run on the workers. Progress and the
-// end arrive as signals on the user-interface thread. Stopping lets the
+// answering Cancel while the analyses run on the workers. Stopping lets the
 // analyses under way end; going away stops and waits for them.
-#include <QObject>
-#include <atomic>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <thread>
 
 #include "frontend/design/DesignCriteria.h"
 #include "frontend/design/LengthDesign.h"
+#include "frontend/widgets/BackgroundRun.h"
 
 namespace torven::ui {
 
@@ -23,29 +19,20 @@ struct DesignRunInput {
     int workers = 1;
 };
 
-class DesignRun : public QObject {
+class DesignRun : public BackgroundRun {
     Q_OBJECT
 
 public:
-    DesignRun(DesignRunInput input, QObject* parent = nullptr);
-    ~DesignRun() override;
+    explicit DesignRun(DesignRunInput input, QObject* parent = nullptr);
 
-    void Stop() { stop_ = true; }
-    bool Stopped() const { return stop_; }
-
-    // After finished: the result, or the error that ended the design.
+    // After finished: the result, unless an error ended the design.
     const std::unique_ptr<design::DesignResult>& Result() const { return result_; }
-    const std::string& Error() const { return error_; }
 
 signals:
     void progressed(int done, int total);
-    void finished();
 
 private:
-    std::atomic<bool> stop_{false};
     std::unique_ptr<design::DesignResult> result_;
-    std::string error_;
-    std::thread thread_;
 };
 
 }  // namespace torven::ui

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+#include "frontend/widgets/ProjectWindowContext.h"
+
 namespace torven::data {
 class TProgramData;
 }
@@ -30,16 +32,7 @@ class DesignCriteriaFields;
 class DesignRun;
 class Prompts;
 
-struct DesignWindowContext {
-    // Asked each time: File New and File Open replace the project.
-    std::function<data::TProgramData&()> project;
-    // Saves the project under its name; false when cancelled or failed.
-    std::function<bool()> saveProject;
-    std::filesystem::path tablesDirectory;   // where main_tables.def is
-    std::filesystem::path engineDirectory;
-    Prompts* prompts = nullptr;
-    int workers = 1;
-};
+using DesignWindowContext = ProjectWindowContext;
 
 class DesignWindow : public QWidget {
     Q_OBJECT

@@ -1,16 +1,378 @@
 #include "frontend/study/ui/StudyWindow.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "frontend/data/InputFile.h"
+#include "frontend/project/TProgramData.h"
+#include "frontend/study/ParameterCatalog.h"
+#include "frontend/study/ParameterEntry.h"
+#include "frontend/study/StudyError.h"
+#include "frontend/study/StudyFileText.h"
+#include "frontend/study/StudyFolder.h"
+#include "frontend/study/StudyProgressText.h"
+#include "frontend/study/StudySession.h"
+#include "frontend/study/ui/StudyAnswerPane.h"
+#include "frontend/study/ui/StudyParameterList.h"
+#include "frontend/study/ui/StudyParameterRow.h"
+#include "frontend/study/ui/StudyParameterTable.h"
+#include "frontend/study/ui/StudyRun.h"
+#include "frontend/study/ui/StudySettingsFields.h"
+#include "frontend/widgets/Prompts.h"
 
 namespace torven::ui {
 
-StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent) {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kNoParameters = "Tick at least one parameter to vary in the list.";
+const char* const kReplaceFile = "%1 holds another study. Replace it with this one?";
+const char* const kReplaceResults =
+    "%1 holds the results of an earlier set-up of this study, or other files. Replace its study results?";
+const char* const kOtherProject = "%1 is a study of %2. Open that project first, then the study.";
+const char* const kStopped = "Stopped: %1. Run resumes the study where it stopped.";
+const char* const kComplete = "The study is complete: %1 in %2.";
+const char* const kStudySuffix = "-study.json";
+
+QString FromText(const std::string& text) { return QString::fromStdString(text); }
+QString FromPath(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
+}
+
+}  // namespace
+
+StudyWindow::StudyWindow(StudyWindowContext context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)) {
     setWindowTitle(tr("Study"));
-    answer_ = new QWidget(this);
-    auto* whole = new QHBoxLayout(this);
-    whole->addWidget(answer_, 1);
+    list_ = new StudyParameterList(this);
+    table_ = new StudyParameterTable(this);
+    settings_ = new StudySettingsFields(this);
+    settings_->SetWorkers(context_.workers);
+    runButton_ = new QPushButton(tr("&Run Study"), this);
+    cancelButton_ = new QPushButton(tr("Ca&ncel"), this);
+    cancelButton_->setEnabled(false);
+    saveButton_ = new QPushButton(tr("Sa&ve Study..."), this);
+    openButton_ = new QPushButton(tr("O&pen Study..."), this);
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+    answer_ = new StudyAnswerPane(this);
+
+    auto* tableTitle = new QLabel(tr("Parameters varied"), this);
+    auto* tablePart = new QWidget(this);
+    auto* tableLayout = new QVBoxLayout(tablePart);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(tableTitle);
+    tableLayout->addWidget(table_, 1);
+    auto* lists = new QSplitter(Qt::Vertical, this);
+    lists->addWidget(list_);
+    lists->addWidget(tablePart);
+    lists->setStretchFactor(0, 3);
+    lists->setStretchFactor(1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {runButton_, cancelButton_, saveButton_, openButton_}) buttons->addWidget(button);
+    buttons->addStretch(1);
+    auto* setUp = new QWidget(this);
+    auto* left = new QVBoxLayout(setUp);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(lists, 1);
+    left->addWidget(settings_);
+    left->addLayout(buttons);
+    left->addWidget(progress_);
+    left->addWidget(status_);
+    auto* whole = new QSplitter(Qt::Horizontal, this);
+    whole->addWidget(setUp);
+    whole->addWidget(answer_);
+    whole->setStretchFactor(0, 3);
+    whole->setStretchFactor(1, 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(whole);
+
+    connect(list_, &StudyParameterList::tickChanged, this, &StudyWindow::TickChanged);
+    connect(settings_, &StudySettingsFields::methodChanged, table_, &StudyParameterTable::SetMethod);
+    connect(runButton_, &QPushButton::clicked, this, &StudyWindow::RunStudy);
+    connect(cancelButton_, &QPushButton::clicked, this, &StudyWindow::CancelStudy);
+    connect(saveButton_, &QPushButton::clicked, this, &StudyWindow::SaveStudy);
+    connect(openButton_, &QPushButton::clicked, this, &StudyWindow::OpenStudy);
+    connect(answer_, &StudyAnswerPane::openAnalysis, this, &StudyWindow::openAnalysis);
+    // An answer shown belongs to the set-up it was run from.
+    connect(table_, &StudyParameterTable::edited, answer_, &StudyAnswerPane::Clear);
+    connect(settings_, &StudySettingsFields::methodChanged, answer_, &StudyAnswerPane::Clear);
+    table_->SetMethod(settings_->Method());
+    ProjectChanged();
 }
 
 StudyWindow::~StudyWindow() = default;
+
+fs::path StudyWindow::StudyFile() const {
+    if (!studyFile_.empty()) return studyFile_;
+    const fs::path project = context_.project().FileName();
+    if (project.empty()) return {};
+    return project.parent_path() / (project.stem().string() + kStudySuffix);
+}
+
+fs::path StudyWindow::ResultsFolder() const {
+    const fs::path file = StudyFile();
+    return file.empty() ? fs::path() : file.parent_path() / file.stem();
+}
+
+void StudyWindow::Tell(const QString& message) {
+    if (context_.prompts != nullptr) {
+        context_.prompts->Warn(this, message);
+    } else {
+        SharedPrompts().Warn(this, message);
+    }
+}
+
+void StudyWindow::ProjectChanged() {
+    if (Running()) return;
+    data::TProgramData& project = context_.project();
+    try {
+        catalog_ = std::make_unique<study::ParameterCatalog>(project);
+    } catch (const std::exception& error) {
+        catalog_.reset();
+        status_->setText(FromText(error.what()));
+        return;
+    }
+    // Rows of items the project no longer has go; the others take the
+    // item's unit and range as they are now.
+    std::vector<std::string> kept;
+    for (const std::string& name : table_->Names()) {
+        try {
+            table_->Row(name)->SetParameter(catalog_->Find(name));
+            kept.push_back(name);
+        } catch (const study::StudyError&) {
+            table_->Remove(name);
+        }
+    }
+    list_->Show(catalog_->Parameters(), kept);
+    settings_->ShowUnits(project.Units());
+}
+
+void StudyWindow::TickChanged(const std::string& name, bool ticked) {
+    if (!ticked) {
+        table_->Remove(name);
+        return;
+    }
+    if (catalog_ == nullptr) return;
+    try {
+        const study::ProjectParameter& parameter = catalog_->Find(name);
+        table_->Add(parameter, study::DefaultEntry(parameter));
+    } catch (const std::exception& error) {
+        list_->SetTicked(name, false);
+        Tell(FromText(error.what()));
+    }
+}
+
+std::unique_ptr<study::StudyDefinition> StudyWindow::Draft() {
+    const std::optional<std::vector<study::ParameterEntry>> entries = table_->Entries();
+    if (!entries) return nullptr;
+    const std::optional<StudySettings> settings = settings_->Settings();
+    if (!settings) return nullptr;
+    if (entries->empty()) {
+        Tell(QString::fromLatin1(kNoParameters));
+        return nullptr;
+    }
+    // The study names the saved file: it never works on an older one than
+    // the user sees.
+    if (!context_.saveProject()) return nullptr;
+    auto study = std::make_unique<study::StudyDefinition>();
+    study->file = StudyFile();
+    study->project = context_.project().FileName();
+    study->method = settings->method;
+    study->runs = settings->runs;
+    study->seed = settings->seed;
+    study->outOfRange = settings->outOfRange;
+    for (const study::ParameterEntry& entry : *entries) study->parameters.push_back(study::SpecOf(entry, study->method));
+    study->outputs = settings->outputs;
+    study->limits = settings->limits;
+    return study;
+}
+
+bool StudyWindow::WriteStudy(const study::StudyDefinition& study) {
+    try {
+        const std::string text = study::StudyFileText(study, study.file);
+        // Checked as torven-study will read it before anything is written.
+        study::ParseStudy(text, study.file);
+        const data::InputText onDisk = data::ReadInputFile(study.file);
+        const bool exists = onDisk.problem.empty();
+        if (exists && onDisk.text != text && onDisk.text != knownText_) {
+            const QString question = QString::fromLatin1(kReplaceFile).arg(FromPath(study.file));
+            const bool replace = context_.prompts != nullptr ? context_.prompts->AskYesNo(this, question)
+                                                             : SharedPrompts().AskYesNo(this, question);
+            if (!replace) return false;
+        }
+        if (!exists || onDisk.text != text) study::WriteStudyFile(study, study.file);
+        studyFile_ = study.file;
+        knownText_ = text;
+        return true;
+    } catch (const std::exception& error) {
+        Tell(FromText(error.what()));
+        return false;
+    }
+}
+
+void StudyWindow::SaveStudy() {
+    if (Running()) return;
+    std::unique_ptr<study::StudyDefinition> study = Draft();
+    if (!study) return;
+    Prompts& prompts = context_.prompts != nullptr ? *context_.prompts : SharedPrompts();
+    const QString chosen = prompts.StudyFile(this, tr("Save Study"), FromPath(StudyFile()), true);
+    if (chosen.isEmpty()) return;
+    study->file = fs::absolute(chosen.toStdString());
+    // The dialog asked before replacing a file.
+    if (!SameFile(study->file, StudyFile())) knownText_.clear();
+    const data::InputText onDisk = data::ReadInputFile(study->file);
+    if (onDisk.problem.empty()) knownText_ = onDisk.text;
+    if (WriteStudy(*study)) status_->setText(tr("Study saved as %1.").arg(FromPath(study->file)));
+}
+
+void StudyWindow::OpenStudy() {
+    if (Running()) return;
+    Prompts& prompts = context_.prompts != nullptr ? *context_.prompts : SharedPrompts();
+    const QString chosen = prompts.StudyFile(this, tr("Open Study"), FromPath(StudyFile()), false);
+    if (chosen.isEmpty()) return;
+    ShowStudy(fs::absolute(chosen.toStdString()));
+}
+
+void StudyWindow::ShowStudy(const fs::path& file) {
+    // Everything is read and checked before the window changes, so a file
+    // it cannot show leaves the set-up as it was.
+    try {
+        const study::StudyDefinition study = study::ReadStudyFile(file);
+        const fs::path project = context_.project().FileName();
+        if (project.empty() || !SameFile(study.project, project)) {
+            Tell(QString::fromLatin1(kOtherProject).arg(FromPath(file), FromPath(study.project)));
+            return;
+        }
+        if (catalog_ == nullptr) throw study::StudyError("the project's items cannot be listed");
+        std::vector<std::pair<const study::ProjectParameter*, study::ParameterEntry>> rows;
+        for (const study::ParameterSpec& spec : study.parameters) {
+            rows.emplace_back(&catalog_->Find(spec.name), study::EntryOf(spec, study.method));
+        }
+        settings_->Show(study);
+        table_->Clear();
+        std::vector<std::string> names;
+        for (const auto& [parameter, entry] : rows) {
+            table_->Add(*parameter, entry);
+            names.push_back(parameter->name);
+        }
+        table_->SetMethod(study.method);
+        list_->Show(catalog_->Parameters(), names);
+        studyFile_ = file;
+        knownText_ = data::ReadInputFile(file).text;
+        answer_->Clear();
+        status_->setText(tr("Study %1 opened.").arg(FromPath(file)));
+    } catch (const std::exception& error) {
+        Tell(FromText(error.what()));
+    }
+}
+
+void StudyWindow::SetRunning(bool running) {
+    // The focus goes to the button that is enabled before the other goes, so
+    // it never leaves the window (and with it the window's keys).
+    QPushButton* next = running ? cancelButton_ : runButton_;
+    next->setEnabled(true);
+    next->setFocus(Qt::OtherFocusReason);
+    (running ? runButton_ : cancelButton_)->setEnabled(false);
+    for (QWidget* part : std::initializer_list<QWidget*>{list_, table_, settings_, saveButton_, openButton_}) {
+        part->setEnabled(!running);
+    }
+    emit runningChanged(running);
+}
+
+void StudyWindow::RunStudy() {
+    if (Running()) return;
+    std::unique_ptr<study::StudyDefinition> draft = Draft();
+    if (!draft || !WriteStudy(*draft)) return;
+    StudyRunInput input;
+    input.folder = ResultsFolder();
+    input.engineDirectory = context_.engineDirectory;
+    try {
+        input.session = std::make_shared<study::StudySession>(study::ReadStudyFile(draft->file), context_.tablesDirectory);
+        study::RunSettings sizing;
+        input.workers = settings_->Settings()->workers;
+        if (study::HoldsOtherResults(input.folder, *input.session, study::ChunkSizeOf(*input.session, sizing))) {
+            const QString question = QString::fromLatin1(kReplaceResults).arg(FromPath(input.folder));
+            Prompts& prompts = context_.prompts != nullptr ? *context_.prompts : SharedPrompts();
+            if (!prompts.AskYesNo(this, question)) return;
+            input.replace = true;
+        }
+    } catch (const std::exception& error) {
+        Tell(FromText(error.what()));
+        return;
+    }
+    session_ = input.session;
+    answer_->Clear();
+    status_->setText(tr("Starting the study..."));
+    progress_->setRange(0, static_cast<int>(session_->Plan().RunCount()));
+    progress_->setValue(0);
+    try {
+        run_ = std::make_unique<StudyRun>(std::move(input));
+    } catch (const std::exception& error) {
+        Tell(FromText(error.what()));
+        return;
+    }
+    connect(run_.get(), &StudyRun::progressed, this, [this](const study::StudyProgress& progress) {
+        progress_->setRange(0, static_cast<int>(progress.total));
+        progress_->setValue(static_cast<int>(progress.done));
+        status_->setText(FromText(study::ProgressText(progress)));
+        lastProgress_ = progress;
+    });
+    connect(run_.get(), &StudyRun::finished, this, &StudyWindow::Finished);
+    lastProgress_ = {};
+    SetRunning(true);
+}
+
+void StudyWindow::CancelStudy() {
+    if (!Running()) return;
+    run_->Stop();
+    cancelButton_->setEnabled(false);
+    status_->setText(tr("Stopping: the analyses under way end first..."));
+}
+
+void StudyWindow::Finished() {
+    // The run is deleted once its signal has returned.
+    StudyRun* ended = run_.release();
+    ended->deleteLater();
+    SetRunning(false);
+    if (!ended->Error().empty()) {
+        status_->setText(tr("The study did not run."));
+        Tell(FromText(ended->Error()));
+        return;
+    }
+    study::StudyProgress counted = lastProgress_;
+    counted.doneAtStart = counted.done;   // no rate: the run has ended
+    if (!ended->Complete()) {
+        status_->setText(QString::fromLatin1(kStopped).arg(FromText(study::ProgressText(counted))));
+        return;
+    }
+    progress_->setValue(progress_->maximum());
+    status_->setText(QString::fromLatin1(kComplete)
+                         .arg(FromText(study::ProgressText(counted)), FromPath(ResultsFolder())));
+    answer_->ShowAnswer(session_, ResultsFolder());
+}
+
+void StudyWindow::closeEvent(QCloseEvent* event) {
+    // Closing stops the study; the analyses under way end as the window
+    // goes and the rows written are kept for a later run.
+    if (Running()) {
+        run_->Stop();
+        emit runningChanged(false);
+    }
+    QWidget::closeEvent(event);
+}
 
 }  // namespace torven::ui

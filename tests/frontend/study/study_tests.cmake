@@ -2,12 +2,13 @@
 torven_test(study_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sampler_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/study_entry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/study_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/study_file_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/study_graphs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/study_plan_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/study_summary_test.cpp
-  LIBS torven_study)
+  LIBS torven_study torven_study_runner)
 
 # torven-study as a process, against torven-run.
 torven_test(study_tool_tests

@@ -57,6 +57,17 @@ public:
         outputNames.pop_front();
         return name;
     }
+    // Study files given in order, with the dialog's proposal kept; none left: cancelled.
+    std::deque<QString> studyFiles;
+    QStringList studyProposals;
+    QString StudyFile(QWidget*, const QString& title, const QString& proposal, bool) override {
+        questions << title;
+        studyProposals << proposal;
+        if (studyFiles.empty()) return {};
+        QString name = studyFiles.front();
+        studyFiles.pop_front();
+        return name;
+    }
     QString ProgramFile(QWidget*, const QString&) override { return {}; }
     bool StartProgram(const QString& program, const QStringList& arguments) override {
         started << (QStringList{program} + arguments).join('|');

@@ -1,0 +1,125 @@
+#include "frontend/study/ParameterEntry.h"
+
+#include <cmath>
+
+#include "frontend/study/StudyError.h"
+
+namespace torven::study {
+
+namespace {
+
+constexpr double kSpread = 0.1;
+
+// The grid's values as Range in the study file reader makes them.
+std::vector<ValueSpec> GridValues(const ParameterEntry& entry) {
+    std::vector<ValueSpec> values;
+    for (int i = 0; i < entry.steps; ++i) {
+        const double value =
+            i == entry.steps - 1 ? entry.to : entry.from + (entry.to - entry.from) * i / (entry.steps - 1);
+        values.push_back({entry.as, value});
+    }
+    return values;
+}
+
+bool Close(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+void FillGrid(const ParameterSpec& spec, ParameterEntry& entry) {
+    const std::vector<ValueSpec>& values = spec.values;
+    entry.from = values.front().number;
+    entry.to = values.back().number;
+    entry.steps = static_cast<int>(values.size());
+    if (values.size() < 2) {
+        throw StudyError(spec.name + ": the window varies a grid parameter over at least two values");
+    }
+    const std::vector<ValueSpec> even = GridValues(entry);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!Close(values[i].number, even[i].number)) {
+            throw StudyError(spec.name + ": the window takes grid values evenly spaced from one end to the other");
+        }
+    }
+}
+
+}  // namespace
+
+ParameterEntry DefaultEntry(const ProjectParameter& parameter) {
+    ParameterEntry entry;
+    entry.name = parameter.name;
+    const double value = parameter.get ? parameter.get() : 0;
+    const double below = value - std::fabs(value) * kSpread;
+    const double above = value + std::fabs(value) * kSpread;
+    entry.from = entry.low = entry.min = below;
+    entry.to = entry.high = entry.max = above;
+    entry.mean = entry.mode = value;
+    entry.cov = kSpread;
+    return entry;
+}
+
+ParameterSpec SpecOf(const ParameterEntry& entry, Method method) {
+    ParameterSpec spec;
+    spec.name = entry.name;
+    switch (method) {
+    case Method::Grid: spec.values = GridValues(entry); break;
+    case Method::OneAtATime: spec.values = {{entry.as, entry.low}, {entry.as, entry.high}}; break;
+    case Method::MonteCarlo:
+    case Method::LatinHypercube: {
+        Distribution d;
+        d.kind = entry.distribution;
+        if (d.kind == DistributionKind::Normal || d.kind == DistributionKind::Lognormal) {
+            d.mean = entry.mean;
+            d.sd = entry.cov * std::fabs(entry.mean);
+        } else {
+            d.low = entry.min;
+            d.high = entry.max;
+            d.mode = d.kind == DistributionKind::Triangular ? entry.mode : entry.min;
+        }
+        spec.distribution = d;
+        spec.sampleIs = entry.as;
+        break;
+    }
+    case Method::Cases: break;
+    }
+    return spec;
+}
+
+ParameterEntry EntryOf(const ParameterSpec& spec, Method method) {
+    ParameterEntry entry;
+    entry.name = spec.name;
+    if (!spec.values.empty()) {
+        entry.as = spec.values.front().kind;
+        for (const ValueSpec& value : spec.values) {
+            if (value.kind != entry.as) {
+                throw StudyError(spec.name + ": the window takes either values, factors or offsets in one parameter");
+            }
+        }
+    }
+    switch (method) {
+    case Method::Grid: FillGrid(spec, entry); break;
+    case Method::OneAtATime:
+        entry.low = spec.values.at(0).number;
+        entry.high = spec.values.at(1).number;
+        break;
+    case Method::MonteCarlo:
+    case Method::LatinHypercube: {
+        const Distribution& d = spec.distribution.value();
+        entry.as = spec.sampleIs;
+        entry.distribution = d.kind;
+        if (d.kind == DistributionKind::Normal || d.kind == DistributionKind::Lognormal) {
+            if (d.mean == 0) {
+                throw StudyError(spec.name +
+                                 ": the window gives a spread as a coefficient of variation, which a mean of 0 has not");
+            }
+            entry.mean = d.mean;
+            entry.cov = d.sd / std::fabs(d.mean);
+        } else {
+            entry.min = d.low;
+            entry.mode = d.mode;
+            entry.max = d.high;
+        }
+        break;
+    }
+    case Method::Cases: throw StudyError("a cases study is edited in its file, not in the window");
+    }
+    return entry;
+}
+
+}  // namespace torven::study
