@@ -5,4 +5,4 @@ torven_gui_test(study_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/study_window_test.cpp
   LIBS torven_app_ui GTest::gtest)
 target_include_directories(study_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
-add_dependencies(study_window_tests Torven2015_DLL torven-study)
+add_dependencies(study_window_tests Torven2015_DLL torven-study torven-analysis-worker)
