@@ -1,10 +1,13 @@
 #pragma once
 // One study run on a thread of its own, so the window keeps painting and
-// answering Cancel while the analyses run on the workers. Stopping lets the
-// analyses under way end and keeps their rows.
+// answering Cancel while the analyses run on the local workers or as a Slurm
+// job array. Stopping lets the analyses under way end (or cancels the job)
+// and keeps their rows.
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "frontend/study/ClusterStudy.h"
 #include "frontend/study/StudyRunner.h"
 #include "frontend/widgets/BackgroundRun.h"
 
@@ -16,6 +19,8 @@ struct StudyRunInput {
     std::filesystem::path engineDirectory;
     int workers = 1;
     bool replace = false;                    // the folder's other study results go
+    // A Slurm job array instead of the local workers.
+    std::optional<study::ClusterSettings> cluster;
 };
 
 class StudyRun : public BackgroundRun {
@@ -31,6 +36,10 @@ signals:
     void progressed(const torven::study::StudyProgress& progress);
 
 private:
+    // On this thread; true when the study is complete.
+    bool RunHere(const StudyRunInput& input);
+    bool RunOnCluster(const StudyRunInput& input);
+
     bool complete_ = false;
 };
 

@@ -97,6 +97,19 @@ StudySettingsFields::StudySettingsFields(QWidget* parent) : QGroupBox(tr("Method
     workersLabel->setBuddy(workers_);
     grid->addWidget(workersLabel, 1, 2);
     grid->addWidget(workers_, 1, 3);
+    runOn_ = new QComboBox(this);
+    runOn_->addItem(tr("this computer"));
+    runOnLabel_ = new QLabel(tr("Run on"), this);
+    runOnLabel_->setBuddy(runOn_);
+    grid->addWidget(runOnLabel_, 1, 4);
+    grid->addWidget(runOn_, 1, 5);
+    runOnLabel_->hide();
+    runOn_->hide();
+    connect(runOn_, &QComboBox::currentIndexChanged, this,
+            [this, workersLabel](int index) {
+                workers_->setEnabled(index <= 0);
+                workersLabel->setEnabled(index <= 0);
+            });
 
     auto* outputsLabel = new QLabel(tr("Outputs summarised"), this);
     grid->addWidget(outputsLabel, 2, 0);
@@ -153,6 +166,17 @@ study::Method StudySettingsFields::Method() const { return kMethods[std::max(0, 
 
 void StudySettingsFields::SetWorkers(int workers) { workers_->SetNumber(workers); }
 
+void StudySettingsFields::OfferCluster(const std::vector<std::string>& partitions) {
+    partitions_ = {""};
+    runOn_->addItem(tr("Slurm, the default partition"));
+    for (const std::string& partition : partitions) {
+        partitions_.push_back(partition);
+        runOn_->addItem(tr("Slurm partition %1").arg(QString::fromStdString(partition)));
+    }
+    runOnLabel_->show();
+    runOn_->show();
+}
+
 void StudySettingsFields::Show(const study::StudyDefinition& study) {
     if (study.seed > static_cast<std::uint64_t>(kMostSeed)) {
         throw study::StudyError("the window takes seeds up to " + std::to_string(INT32_MAX) + "; this study's is " +
@@ -190,6 +214,10 @@ std::optional<StudySettings> StudySettingsFields::Settings() {
         if (!outputs_[i].limitBox->isChecked()) continue;
         if (!outputs_[i].limit->Validate()) return std::nullopt;
         settings.limits.emplace_back(output, static_cast<double>(outputs_[i].limit->Number()));
+    }
+    if (runOn_->currentIndex() > 0) {
+        settings.partition = partitions_.at(static_cast<std::size_t>(runOn_->currentIndex() - 1));
+        return settings;
     }
     if (!workers_->Validate()) return std::nullopt;
     settings.workers = static_cast<int>(workers_->Number());

@@ -25,6 +25,9 @@ struct StudySettings {
     std::vector<std::string> outputs;
     std::vector<std::pair<std::string, double>> limits;
     int workers = 1;
+    // Run as a Slurm job array in this partition (empty: the cluster's
+    // default) instead of on local workers.
+    std::optional<std::string> partition;
 };
 
 class StudySettingsFields : public QGroupBox {
@@ -38,6 +41,9 @@ public:
     // A study's settings shown; the workers stay as they are.
     void Show(const study::StudyDefinition& study);
     void SetWorkers(int workers);
+    // Offers Slurm beside the local workers: the cluster's default partition
+    // and each of partitions.
+    void OfferCluster(const std::vector<std::string>& partitions);
 
     // The settings typed, or none when a field fails its check (its message
     // shown, the focus kept on it).
@@ -48,6 +54,7 @@ public:
     TDataEdit* RunsField() const { return runs_; }
     TDataEdit* SeedField() const { return seed_; }
     TDataEdit* WorkersField() const { return workers_; }
+    QComboBox* RunOnBox() const { return runOn_; }
     QCheckBox* OutputBox(std::size_t output) const { return outputs_.at(output).box; }
     QCheckBox* LimitBox(std::size_t output) const { return outputs_.at(output).limitBox; }
     TDataEdit* LimitField(std::size_t output) const { return outputs_.at(output).limit; }
@@ -70,6 +77,9 @@ private:
     TDataEdit* seed_ = nullptr;
     QComboBox* outOfRange_ = nullptr;
     TDataEdit* workers_ = nullptr;
+    QLabel* runOnLabel_ = nullptr;
+    QComboBox* runOn_ = nullptr;
+    std::vector<std::string> partitions_;   // of the run-on entries after the first; "" the default
     std::vector<Output> outputs_;
 };
 

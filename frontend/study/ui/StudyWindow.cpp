@@ -10,8 +10,10 @@
 
 #include "frontend/data/InputFile.h"
 #include "frontend/project/TProgramData.h"
+#include "frontend/run/ProgramDirectory.h"
 #include "frontend/study/ParameterCatalog.h"
 #include "frontend/study/ParameterEntry.h"
+#include "frontend/study/SlurmCommands.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudyFileText.h"
 #include "frontend/study/StudyFolder.h"
@@ -57,6 +59,7 @@ StudyWindow::StudyWindow(StudyWindowContext context, QWidget* parent)
     table_ = new StudyParameterTable(this);
     settings_ = new StudySettingsFields(this);
     settings_->SetWorkers(context_.workers);
+    if (study::SlurmAvailable()) settings_->OfferCluster(study::SlurmPartitions());
     runButton_ = new QPushButton(tr("&Run Study"), this);
     cancelButton_ = new QPushButton(tr("Ca&ncel"), this);
     cancelButton_->setEnabled(false);
@@ -303,7 +306,11 @@ void StudyWindow::RunStudy() {
     try {
         input.session = std::make_shared<study::StudySession>(study::ReadStudyFile(draft->file), context_.tablesDirectory);
         study::RunSettings sizing;
-        input.workers = settings_->Settings()->workers;
+        const std::optional<StudySettings> settings = settings_->Settings();
+        if (!settings) return;
+        input.workers = settings->workers;
+        // The nodes run torven-study from beside this program.
+        if (settings->partition) input.cluster = study::ClusterSettings{*settings->partition, run::ProgramDirectory(), 0};
         if (study::HoldsOtherResults(input.folder, *input.session, study::ChunkSizeOf(*input.session, sizing))) {
             const QString question = QString::fromLatin1(kReplaceResults).arg(FromPath(input.folder));
             Prompts& prompts = context_.prompts != nullptr ? *context_.prompts : SharedPrompts();

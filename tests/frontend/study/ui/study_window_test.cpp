@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "frontend/app/ui/window_driver.h"
+#include "frontend/study/SlurmCommands.h"
 #include "frontend/study/StudyFile.h"
 #include "frontend/study/ui/StudyParameterList.h"
 #include "frontend/study/ui/StudyParameterRow.h"
@@ -180,6 +181,29 @@ TEST_F(StudyWindowTest, WhileAStudyRunsTheCommandsThatChangeTheProjectWait) {
     WaitForEnd();
     EXPECT_TRUE(main.Enabled("CompRun"));
     EXPECT_TRUE(main.Enabled("DataWallProp"));
+}
+
+// Where sbatch is on the path the study can go to Slurm; a cluster that
+// refuses the job is told in sbatch's words and the window is usable again.
+TEST_F(StudyWindowTest, ASlurmJobTheClusterRefusesIsToldAndNothingRuns) {
+    if (!study::SlurmAvailable()) GTEST_SKIP() << "no sbatch on the path";
+    StudyWindow& study = OpenStudy();
+    QComboBox* runOn = study.Settings()->RunOnBox();
+    ASSERT_TRUE(runOn->isVisible());
+    Tick("prestress");
+    QTest::mouseClick(study.Settings()->WorkersField(), Qt::LeftButton);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), runOn);
+    Press(Qt::Key_Down);
+    EXPECT_FALSE(study.Settings()->WorkersField()->isEnabled());
+    QSignalSpy ended(&study, &StudyWindow::runningChanged);
+    AltKey(Qt::Key_R);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 2 || (ended.isEmpty() && !Prompted().messages.isEmpty()); },
+                                kStudyWait));
+    if (fs::exists(study.ResultsFolder() / "results.csv")) GTEST_SKIP() << "this machine's cluster ran the job";
+    ASSERT_FALSE(Prompted().messages.isEmpty());
+    EXPECT_FALSE(study.Running());
+    EXPECT_TRUE(study.RunButton()->isEnabled());
 }
 
 TEST_F(StudyWindowTest, ABadEntryKeepsTheFocusAndRunsNothing) {
