@@ -9,6 +9,20 @@ namespace torven::study {
 namespace {
 
 constexpr double kSpread = 0.1;
+constexpr int kDefaultDigits = 4;
+
+// 10 % off 594 is 534.6, not 534.6000000000001: a whole number divided by
+// an exact power of ten is the double nearest the decimal.
+double Rounded(double value) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    const int decimals = kDefaultDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    if (decimals <= 0) {
+        const double step = std::pow(10.0, -decimals);
+        return std::round(value / step) * step;
+    }
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
 
 // The grid's values as Range in the study file reader makes them.
 std::vector<ValueSpec> GridValues(const ParameterEntry& entry) {
@@ -45,8 +59,8 @@ ParameterEntry DefaultEntry(const ProjectParameter& parameter) {
     ParameterEntry entry;
     entry.name = parameter.name;
     const double value = parameter.get ? parameter.get() : 0;
-    const double below = value - std::fabs(value) * kSpread;
-    const double above = value + std::fabs(value) * kSpread;
+    const double below = Rounded(value - std::fabs(value) * kSpread);
+    const double above = Rounded(value + std::fabs(value) * kSpread);
     entry.from = entry.low = entry.min = below;
     entry.to = entry.high = entry.max = above;
     entry.mean = entry.mode = value;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <cfloat>
 
+#include "frontend/data/DecimalText.h"
+#include "frontend/study/NumberText.h"
 #include "frontend/widgets/TDataEdit.h"
 
 namespace torven::ui {
@@ -29,6 +31,10 @@ constexpr std::array<double study::ParameterEntry::*, StudyParameterRow::FieldCo
     &study::ParameterEntry::from, &study::ParameterEntry::to,  nullptr, &study::ParameterEntry::low,
     &study::ParameterEntry::high, &study::ParameterEntry::mean, &study::ParameterEntry::cov, &study::ParameterEntry::min,
     &study::ParameterEntry::mode, &study::ParameterEntry::max};
+
+// A study's double as the field's long double of the same decimal text, so
+// that 534.6 shows as 534.6, not as the double's 534.60000000000002.
+long double AsTyped(double value) { return data::ReadDecimal(study::NumberText(value)).value; }
 
 bool Shown(F field, Method method, DistributionKind distribution) {
     switch (method) {
@@ -85,7 +91,7 @@ StudyParameterRow::StudyParameterRow(const study::ProjectParameter& parameter, c
     fields_[Cov].edit->SetMinVal(kAboveZero);
     Relabel();
     for (int f = 0; f < FieldCount; ++f) {
-        if (kMembers[f] != nullptr) fields_[f].edit->SetNumber(entry.*kMembers[f]);
+        if (kMembers[f] != nullptr) fields_[f].edit->SetNumber(AsTyped(entry.*kMembers[f]));
     }
     connect(as_, &QComboBox::currentIndexChanged, this, [this] {
         Relabel();

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "frontend/data/DecimalText.h"
+#include "frontend/study/NumberText.h"
 #include "frontend/study/OutputUnits.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/widgets/TDataEdit.h"
@@ -194,7 +196,9 @@ void StudySettingsFields::Show(const study::StudyDefinition& study) {
         const auto limit = std::find_if(study.limits.begin(), study.limits.end(),
                                         [&](const auto& entry) { return entry.first == output; });
         outputs_[i].limitBox->setChecked(limit != study.limits.end());
-        if (limit != study.limits.end()) outputs_[i].limit->SetNumber(limit->second);
+        if (limit != study.limits.end()) {
+            outputs_[i].limit->SetNumber(data::ReadDecimal(study::NumberText(limit->second)).value);
+        }
     }
 }
 

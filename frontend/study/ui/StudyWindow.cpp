@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "frontend/data/InputFile.h"
@@ -87,21 +88,20 @@ StudyWindow::StudyWindow(StudyWindowContext context, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {runButton_, cancelButton_, saveButton_, openButton_}) buttons->addWidget(button);
     buttons->addStretch(1);
+    // The set-up and the answer each take the window's whole width, so that
+    // neither is squeezed on a small screen; Run and the progress stay below.
     auto* setUp = new QWidget(this);
-    auto* left = new QVBoxLayout(setUp);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(lists, 1);
-    left->addWidget(settings_);
-    left->addLayout(buttons);
-    left->addWidget(progress_);
-    left->addWidget(status_);
-    auto* whole = new QSplitter(Qt::Horizontal, this);
-    whole->addWidget(setUp);
-    whole->addWidget(answer_);
-    whole->setStretchFactor(0, 3);
-    whole->setStretchFactor(1, 2);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(whole);
+    auto* setUpLayout = new QVBoxLayout(setUp);
+    setUpLayout->addWidget(lists, 1);
+    setUpLayout->addWidget(settings_);
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(setUp, tr("Set-up"));
+    tabs_->addTab(answer_, tr("Answer"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(progress_);
+    layout->addWidget(status_);
 
     connect(list_, &StudyParameterList::tickChanged, this, &StudyWindow::TickChanged);
     connect(settings_, &StudySettingsFields::methodChanged, table_, &StudyParameterTable::SetMethod);
@@ -370,6 +370,7 @@ void StudyWindow::Finished() {
     status_->setText(QString::fromLatin1(kComplete)
                          .arg(FromText(study::ProgressText(counted)), FromPath(ResultsFolder())));
     answer_->ShowAnswer(session_, ResultsFolder());
+    tabs_->setCurrentWidget(answer_);
 }
 
 void StudyWindow::closeEvent(QCloseEvent* event) {

@@ -24,6 +24,7 @@ class ParameterCatalog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 
 namespace torven::ui {
 
@@ -55,6 +56,7 @@ public:
     StudyAnswerPane* Answer() const { return answer_; }
     QProgressBar* Progress() const { return progress_; }
     QLabel* Status() const { return status_; }
+    QTabWidget* Tabs() const { return tabs_; }
     QPushButton* RunButton() const { return runButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
 
@@ -94,6 +96,7 @@ private:
     QPushButton* openButton_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;
+    QTabWidget* tabs_ = nullptr;   // the set-up and the answer
     StudyAnswerPane* answer_ = nullptr;
     std::unique_ptr<study::ParameterCatalog> catalog_;
     // Chosen by Save or Open; else the default beside the project.

@@ -98,6 +98,20 @@ TEST(ParameterEntry, ARowThroughTheFileComesBackAsTyped) {
     }
 }
 
+TEST(ParameterEntry, ARowStartsTenPercentEitherSideInFourDigits) {
+    const struct {
+        double value, low, high;
+    } cases[] = {{594, 534.6, 653.4}, {5.34e9, 4.806e9, 5.874e9}, {0.0001, 0.00009, 0.00011}, {-15, -16.5, -13.5},
+                 {0, 0, 0}, {1.23456, 1.111, 1.358}};
+    for (const auto& c : cases) {
+        const ProjectParameter parameter{"p", "", 0, 0, false, [&] { return c.value; }, {}};
+        const ParameterEntry entry = DefaultEntry(parameter);
+        EXPECT_EQ(entry.low, c.low) << c.value;
+        EXPECT_EQ(entry.high, c.high) << c.value;
+        EXPECT_EQ(entry.mean, c.value);
+    }
+}
+
 TEST(ParameterEntry, AParameterTheTableCannotShowIsRefusedWithItsReason) {
     const ValueSpec::Kind value = ValueSpec::Kind::Absolute;
     const struct {
