@@ -12,11 +12,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include "frontend/app/ui/window_driver.h"
 #include "frontend/study/SlurmCommands.h"
 #include "frontend/study/StudyFile.h"
+#include "frontend/study/ui/StudyAnswerPane.h"
 #include "frontend/study/ui/StudyParameterList.h"
 #include "frontend/study/ui/StudyParameterRow.h"
 #include "frontend/study/ui/StudyParameterTable.h"
@@ -140,6 +143,18 @@ TEST_F(StudyWindowTest, OneAtATimeStudySetUpByKeysEqualsTorvenStudyOnTheSavedFil
     const study::StudyDefinition saved = study::ReadStudyFile(study.StudyFile());
     ASSERT_EQ(saved.parameters.size(), 2U);
     EXPECT_EQ(saved.parameters[0].values[1].number, 25000);
+
+    // The answer is shown; Open This Analysis on a row starts a second copy
+    // of the program on the row's data file.
+    EXPECT_EQ(study.Tabs()->currentWidget(), study.Answer());
+    study.Answer()->RowsView()->selectRow(2);
+    QTest::mouseClick(study.Answer()->OpenButton(), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Prompted().started.size(), 1) << Prompted().messages.join('\n').toStdString();
+    const QStringList started = Prompted().started.front().split('|');
+    EXPECT_EQ(started.value(0), QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(started.value(1).endsWith(".tv5d")) << started.value(1).toStdString();
+    EXPECT_TRUE(QFile::exists(started.value(1)));
 }
 
 TEST_F(StudyWindowTest, CancelledThenRunAgainGivesTheResultsOfAnUninterruptedRun) {
