@@ -1,6 +1,7 @@
 #include "frontend/study/ui/StudyWindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,6 +19,7 @@
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudyFileText.h"
 #include "frontend/study/StudyFolder.h"
+#include "frontend/study/StudyPlace.h"
 #include "frontend/study/StudyProgressText.h"
 #include "frontend/study/StudySession.h"
 #include "frontend/study/ui/StudyAnswerPane.h"
@@ -41,7 +43,6 @@ const char* const kReplaceResults =
 const char* const kOtherProject = "%1 is a study of %2. Open that project first, then the study.";
 const char* const kStopped = "Stopped: %1. Run resumes the study where it stopped.";
 const char* const kComplete = "The study is complete: %1 in %2.";
-const char* const kStudySuffix = "-study.json";
 
 QString FromText(const std::string& text) { return QString::fromStdString(text); }
 QString FromPath(const fs::path& path) { return QString::fromStdString(path.string()); }
@@ -123,12 +124,13 @@ fs::path StudyWindow::StudyFile() const {
     if (!studyFile_.empty()) return studyFile_;
     const fs::path project = context_.project().FileName();
     if (project.empty()) return {};
-    return project.parent_path() / (project.stem().string() + kStudySuffix);
+    return study::DefaultStudyFile(project, run::ProgramDirectory() / TORVEN_EXAMPLES_FROM_PROGRAMS,
+                                   QDir::homePath().toStdString());
 }
 
 fs::path StudyWindow::ResultsFolder() const {
     const fs::path file = StudyFile();
-    return file.empty() ? fs::path() : file.parent_path() / file.stem();
+    return file.empty() ? fs::path() : study::ResultsFolderOf(file);
 }
 
 void StudyWindow::Tell(const QString& message) {

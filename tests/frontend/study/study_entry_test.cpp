@@ -12,6 +12,7 @@
 #include "frontend/study/ParameterGroups.h"
 #include "frontend/study/StudyError.h"
 #include "frontend/study/StudyFileText.h"
+#include "frontend/study/StudyPlace.h"
 #include "frontend/study/StudyProgressText.h"
 
 namespace {
@@ -132,6 +133,22 @@ TEST(ParameterEntry, AParameterTheTableCannotShowIsRefusedWithItsReason) {
             EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(StudyPlace, BesideTheProjectUnlessItIsAnInstalledExample) {
+    const fs::path examples = "/usr/share/torven/examples";
+    const struct {
+        const char* project;
+        const char* study;
+    } cases[] = {
+        {"/home/ann/walls/anchored.tv5d", "/home/ann/walls/anchored-study.json"},
+        {"/usr/share/torven/examples/anchored-wall.tv5d", "/home/ann/anchored-wall-study.json"},
+        {"/usr/share/torven/examples/sub/../anchored-wall.tv5d", "/home/ann/anchored-wall-study.json"},
+        {"/usr/share/torven/examples-copy/anchored-wall.tv5d", "/usr/share/torven/examples-copy/anchored-wall-study.json"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DefaultStudyFile(c.project, examples, "/home/ann"), fs::path(c.study)) << c.project;
+    EXPECT_EQ(DefaultStudyFile("/w/a.tv5d", {}, "/home/ann"), fs::path("/w/a-study.json"));
+    EXPECT_EQ(ResultsFolderOf("/w/a-study.json"), fs::path("/w/a-study"));
 }
 
 TEST(ParameterGroups, GroupedAsTheDialogsAndTablesShowThem) {
