@@ -197,6 +197,9 @@ public:
 
     tables::TableSet& Tables() const { return *tables_; }
     tables::TGridTable& Table(std::string_view name) const;
+    // A table window stored an edit in one of the tables (a cell, rows):
+    // announced as the project's own changes are.
+    void TableEdited() { Changed(); }
     const ProjectCallbacks& Callbacks() const { return callbacks_; }
 
     // --- Files and stages ---------------------------------------------------------

@@ -21,6 +21,7 @@ public:
         form_.ShowChild(QStringLiteral("table-%1").arg(reinterpret_cast<quintptr>(window)),
                         [window] { return window; });
     }
+    void TableEdited() override { form_.Project().TableEdited(); }
 
 private:
     TMainForm& form_;

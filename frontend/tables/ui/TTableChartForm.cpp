@@ -133,7 +133,10 @@ void TTableChartForm::Import(const std::function<tables::ImportResult(tables::TG
     if (table == nullptr) return;
     tables::ImportResult result;
     ChangeRows([&] { result = import(*table); });
-    if (result.accepted > 0) table->SetModified(true);
+    if (result.accepted > 0) {
+        table->SetModified(true);
+        AnnounceEdit();
+    }
     if (!result.error.empty()) SharedPrompts().Inform(this, QString::fromStdString(result.error));
 }
 

@@ -383,6 +383,7 @@ bool TTableForm::CommitCell() {
     const std::string text = item != nullptr ? item->text().toStdString() : std::string();
     try {
         definition.SetText(row, text);
+        AnnounceEdit();
         return true;
     } catch (const std::exception& error) {
         // The typed text stays in the cell for correction.
@@ -455,6 +456,7 @@ void TTableForm::ChoiceChosen(int column, int row, int choice) {
     try {
         // A new soil type replaces the row's nested table; its window closes first.
         table_->VisibleColumn(column).SetInt(row, choice);
+        AnnounceEdit();
     } catch (const std::exception& error) {
         SharedPrompts().Inform(this, QString::fromStdString(error.what()));
     }
@@ -493,7 +495,9 @@ bool TTableForm::RowCommand(bool needsDataRow, const std::function<void(int row)
         return false;
     }
     table_->SetModified(true);
-    return ChangeRows([&] { command(row); });
+    const bool done = ChangeRows([&] { command(row); });
+    if (done) AnnounceEdit();
+    return done;
 }
 
 bool TTableForm::ChangeRows(const std::function<void()>& change) {
@@ -521,7 +525,14 @@ void TTableForm::CopyRowsClick() {
     if (table_ == nullptr || !CommitCell()) return;
     const tables::TGridTable::CopyOffer offer = table_->RowsOffer();
     if (offer.source == nullptr || !SharedPrompts().AskYesNo(this, Q(offer.question))) return;
-    if (ChangeRows([&] { tables::CopyTableValues(*offer.source, *table_); })) table_->SetModified(true);
+    if (ChangeRows([&] { tables::CopyTableValues(*offer.source, *table_); })) {
+        table_->SetModified(true);
+        AnnounceEdit();
+    }
+}
+
+void TTableForm::AnnounceEdit() {
+    if (host_ != nullptr) host_->TableEdited();
 }
 
 QPushButton* TTableForm::ButtonForMnemonic(const QKeyEvent& key) const {

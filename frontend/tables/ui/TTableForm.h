@@ -98,6 +98,8 @@ protected:
     // new rows as Add Row does and rebuilds the grid once. Errors are shown;
     // false after one.
     bool ChangeRows(const std::function<void()>& change);
+    // Tells the host that an edit was stored in the table.
+    void AnnounceEdit();
 
     void Deactivated() override;
     void closeEvent(QCloseEvent* event) override;

@@ -17,6 +17,9 @@ public:
     virtual ~TableWindowHost() = default;
     // Shows window as a child of the main window, or brings it forward.
     virtual void ShowChild(QWidget* window) = 0;
+    // A window stored an edit in its table: a cell's value, rows added,
+    // inserted, deleted, copied, imported or pasted. Once per edit.
+    virtual void TableEdited() {}
 };
 
 // The table's window, made on first use and brought forward afterwards.

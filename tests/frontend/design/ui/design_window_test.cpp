@@ -2,6 +2,8 @@
 // its letter, criteria ticked and typed, Run, Cancel and Apply Length by their
 // letters.
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -12,8 +14,13 @@
 #include "frontend/design/ui/DesignChartPane.h"
 #include "frontend/design/ui/DesignCriteriaFields.h"
 #include "frontend/design/ui/DesignWindow.h"
+#include "frontend/project/ProjectTables.h"
 #include "frontend/project/StageFiles.h"
 #include "frontend/project/TProgramData.h"
+#include "frontend/tables/TGridTable.h"
+#include "frontend/tables/ui/TTableForm.h"
+#include "frontend/tables/ui/TableGrid.h"
+#include "frontend/tables/ui/TableWindows.h"
 #include "frontend/widgets/TDataEdit.h"
 
 namespace torven::ui::test {
@@ -140,6 +147,41 @@ TEST_F(DesignWindowTest, ApplyLengthSetsEveryStageOfAStagedProject) {
         ASSERT_TRUE(stageText.open(QIODevice::ReadOnly)) << "stage " << stage;
         EXPECT_TRUE(stageText.readAll().contains("\n57 6\t")) << "stage " << stage;
     }
+}
+
+// A layer's depth typed into the open soil table after a design leaves the
+// answer behind the project: Apply Length is switched off as the depth is
+// stored, with no other command in between.
+TEST_F(DesignWindowTest, ASoilLayerTypedAfterADesignSwitchesApplyLengthOff) {
+    file = main.CopyExample("sheet-pile-silt.tv5d");
+    main.Open(file);
+    form.Action("DataSoil")->trigger();
+    Settle();
+    tables::TGridTable& soil = form.Project().Table(data::tbl::kSoil);
+    TTableForm* soilWindow = OpenWindow(soil);
+    ASSERT_NE(soilWindow, nullptr);
+    MenuKeys(Qt::Key_C, Qt::Key_D);
+    window = OpenChild<DesignWindow>("DesignLength");
+    ASSERT_NE(window, nullptr);
+    DesignCriteriaFields& criteria = *window->Criteria();
+    TickAndType(Qt::Key_E, *criteria.LimitBox(0), "0.5/2");
+    TickAndType(Qt::Key_L, *criteria.RangeBox(), "10");
+    Press(Qt::Key_Tab);
+    QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
+    Type("25");
+    RunAndWait();
+    ASSERT_TRUE(window->ApplyButton()->isEnabled()) << messages.join('\n').toStdString();
+
+    form.MdiArea()->setActiveSubWindow(soilWindow->Frame());
+    const long double bottom = soil.Cell(1, 0).GetFloat();
+    const double shown = QString::fromStdString(soil.Column(1).GetText(0)).toDouble();
+    soilWindow->Grid().setCurrentCell(0, 1);
+    soilWindow->Grid().setFocus();
+    Type(QString::number(shown + 1));
+    EXPECT_TRUE(window->ApplyButton()->isEnabled());  // typed, not yet stored
+    Press(Qt::Key_Return);
+    EXPECT_GT(soil.Cell(1, 0).GetFloat(), bottom);
+    EXPECT_FALSE(window->ApplyButton()->isEnabled());
 }
 
 TEST_F(DesignWindowTest, CancelMidwayKeepsTheWindowUsableAndTheProjectAsItWas) {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
 
@@ -21,6 +23,10 @@
 #include "frontend/scene/ui/View3DCanvas.h"
 #include "frontend/scene/ui/View3DWindow.h"
 #include "frontend/tables/TGridTable.h"
+#include "frontend/tables/ui/TTableForm.h"
+#include "frontend/tables/ui/TableGrid.h"
+#include "frontend/tables/ui/TableWindows.h"
+#include "frontend/widgets/Prompts.h"
 #include "frontend/widgets/TDataEdit.h"
 
 using torven::results::DeflectionLine;
@@ -51,6 +57,19 @@ class ViewsInMainWindowTest : public QObject {
         TDlgDeformedShape* dialog = View3D(*f.form)->DeformedShapeDialog();
         QTest::mouseClick(dialog->findChild<QCheckBox*>("CheckBoxDeformedShape"), Qt::LeftButton);
         return dialog;
+    }
+
+    // The window on screen with its side view and 3-D view open; the 3-D
+    // view, or nullptr.
+    static TDlgBlock* ShowWithViews(torven::ui::TMainForm& form) {
+        form.resize(1280, 800);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return nullptr;
+        QApplication::setActiveWindow(&form);
+        form.Action("tbSoilProfile")->trigger();
+        form.Action("tb3DView")->trigger();
+        QTest::qWait(50);  // the first frame sets the first view
+        return View3D(form);
     }
 
     static QImage Frame(TDlgBlock& view) {
@@ -160,15 +179,8 @@ private slots:
             }
         }
         f.form->Project().Set(torven::data::Option::ConcLoads, false);
-        f.form->resize(1280, 800);
-        f.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        QApplication::setActiveWindow(f.form.get());
-        f.form->Action("tbSoilProfile")->trigger();
-        f.form->Action("tb3DView")->trigger();
-        TDlgBlock* view = View3D(*f.form);
+        TDlgBlock* view = ShowWithViews(*f.form);
         QVERIFY(view != nullptr);
-        QTest::qWait(50);  // the first frame sets the first view
         f.form->Action("tbZoomOut")->trigger();
         const QImage first = Frame(*view);
         const auto camera = Camera(*view);
@@ -210,6 +222,58 @@ private slots:
         QTRY_COMPARE(f.form->Project().FreeHeight(), before);
         QCOMPARE(Frame(*view), first);
         QCOMPARE(Camera(*view), camera);
+    }
+
+    // A depth typed into the soil table and Enter, and a row added by Alt+A,
+    // are each announced once and drawn at once; a refused entry announces
+    // nothing.
+    void TheOpenViewsFollowTableEdits() {
+        torven::test::MainFormFixture f;
+        f.Open(f.CopyExample("anchored-wall-soft-clay.tv5d", "wall.tv5d"));
+        TDlgBlock* view = ShowWithViews(*f.form);
+        QVERIFY(view != nullptr);
+        const QImage first = Frame(*view);
+        PaintCounter sidePaints;
+        f.form->FindChild("SideView")->widget()->findChild<QWidget*>("SideViewCanvas")->installEventFilter(&sidePaints);
+
+        // Without a window manager the main window is made active by hand.
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(MenuKeys(*f.form, Qt::Key_D, Qt::Key_S));
+        torven::tables::TGridTable& soil = f.form->Project().Table(torven::data::tbl::kSoil);
+        torven::ui::TTableForm* window = torven::ui::OpenWindow(soil);
+        QVERIFY(window != nullptr);
+        // The cell's refusal is told through the shared prompts.
+        torven::ui::SetSharedPrompts(f.prompts);
+        const auto restore = qScopeGuard([] { torven::ui::SetSharedPrompts(nullptr); });
+        QSignalSpy announced(f.form.get(), &torven::ui::TMainForm::projectChanged);
+        sidePaints.count = 0;
+        const auto typeInto = [&](int row, const QString& text, Qt::Key key) {
+            window->Grid().setCurrentCell(row, 1);
+            window->Grid().setFocus();
+            // The first key opens the cell's editor, which takes the rest.
+            for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), key);
+        };
+        // Ten feet deeper, typed in the units shown.
+        const long double bottom = soil.Cell(1, 0).GetFloat();
+        const double shown = QString::fromStdString(soil.Column(1).GetText(0)).toDouble();
+        typeInto(0, QString::number(shown + 10), Qt::Key_Return);
+        const long double deeper = soil.Cell(1, 0).GetFloat();
+        QVERIFY(deeper > bottom);
+        QCOMPARE(announced.count(), 1);
+        QVERIFY(Frame(*view) != first);
+        QTRY_VERIFY(sidePaints.count > 0);
+
+        typeInto(0, "abc", Qt::Key_Return);
+        QCOMPARE(f.prompts->messages.size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(soil.Cell(1, 0).GetFloat(), deeper);
+        QCOMPARE(announced.count(), 1);
+
+        const int rows = soil.RowCount();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(soil.RowCount(), rows + 1);
+        QCOMPARE(announced.count(), 2);
     }
 
     void TheViewsFollowTheirCommands() {
