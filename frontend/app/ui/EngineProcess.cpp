@@ -9,8 +9,18 @@
 
 namespace torven::ui {
 
+void EngineStop::Stop() {
+    requested_ = true;
+    if (process_ != nullptr) process_->kill();
+}
+
+void EngineStop::Watch(QProcess* process) {
+    process_ = process;
+    if (process_ != nullptr && requested_) process_->kill();
+}
+
 run::EngineCall CallEngineInChildProcess(const std::filesystem::path& scratch,
-                                         const std::filesystem::path& engineDirectory) {
+                                         const std::filesystem::path& engineDirectory, EngineStop* stop) {
     QProcess host;
     host.setProgram(FromPath(run::EngineHostProgram(run::ProgramDirectory())));
     host.setArguments({FromPath(std::filesystem::absolute(engineDirectory))});
@@ -32,7 +42,9 @@ run::EngineCall CallEngineInChildProcess(const std::filesystem::path& scratch,
         loop.quit();
     });
     host.start();
+    if (stop != nullptr && !ended) stop->Watch(&host);
     if (!ended) loop.exec();
+    if (stop != nullptr) stop->Watch(nullptr);
 
     run::EngineHostEnd end;
     end.started = !failedToStart;
@@ -44,9 +56,9 @@ run::EngineCall CallEngineInChildProcess(const std::filesystem::path& scratch,
 }
 
 run::EngineRunResult RunEngineInChildProcess(const std::filesystem::path& dataFile,
-                                             const std::filesystem::path& engineDirectory) {
-    return run::RunEngineWith(dataFile, [&engineDirectory](const std::filesystem::path& scratch) {
-        return CallEngineInChildProcess(scratch, engineDirectory);
+                                             const std::filesystem::path& engineDirectory, EngineStop* stop) {
+    return run::RunEngineWith(dataFile, [&engineDirectory, stop](const std::filesystem::path& scratch) {
+        return CallEngineInChildProcess(scratch, engineDirectory, stop);
     });
 }
 

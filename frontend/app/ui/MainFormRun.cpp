@@ -26,6 +26,9 @@ const char* const kReentered = "Attempt to reinitialize DLL";
 const char* const kEndedAbnormally =
     "The analysis of %1 ended abnormally (%2). Nothing it wrote was kept: the project, its data file and the "
     "earlier results are as they were.";
+const char* const kStopped =
+    "The analysis of %1 was stopped. Nothing it wrote was kept: the project, its data file and the earlier "
+    "results are as they were.";
 
 // The error lines of the report, for a run that stopped on an error.
 QString ReportErrors(const run::RunPaths& paths) {
@@ -60,9 +63,10 @@ void TMainForm::CompRunClick() {
 
     running_ = true;
     run::EngineRunResult result;
+    EngineStop stop;
     try {
-        const RunInProgress busy(this);
-        result = RunEngineInChildProcess(project_->FileName(), setup_.engineDirectory);
+        const RunInProgress busy(this, [&stop] { stop.Stop(); });
+        result = RunEngineInChildProcess(project_->FileName(), setup_.engineDirectory, &stop);
     } catch (const std::exception& error) {
         result.status = run::RunStatus::RunFileNotWritten;
         result.message = error.what();
@@ -86,8 +90,12 @@ void TMainForm::CompRunClick() {
             prompts_->Inform(this, QString::fromLatin1(kNotLoaded) + '\n' + FromText(result.message));
             break;
         case run::RunStatus::EndedAbnormally:
-            prompts_->Inform(this, QString::fromLatin1(kEndedAbnormally)
-                                       .arg(FromPath(result.paths.data), FromText(result.message)));
+            if (stop.Requested()) {
+                prompts_->Inform(this, QString::fromLatin1(kStopped).arg(FromPath(result.paths.data)));
+            } else {
+                prompts_->Inform(this, QString::fromLatin1(kEndedAbnormally)
+                                           .arg(FromPath(result.paths.data), FromText(result.message)));
+            }
             break;
         case run::RunStatus::DataFileUnreadable:
         case run::RunStatus::RunFileNotWritten:

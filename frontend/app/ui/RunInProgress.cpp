@@ -3,6 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace torven::ui {
@@ -36,17 +40,28 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-RunInProgress::RunInProgress(QWidget* window) {
+RunInProgress::RunInProgress(QWidget* window, std::function<void()> stop) : stop_(std::move(stop)) {
     for (QAction* action : window->findChildren<QAction*>()) {
         if (!action->isEnabled()) continue;
         action->setEnabled(false);
         disabled_.emplace_back(action);
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        stopButton_ = new QPushButton(QStringLiteral("Stop Analysis"), main->statusBar());
+        stopButton_->setObjectName(QStringLiteral("StopAnalysis"));
+        stopButton_->setToolTip(QStringLiteral("Ends the analysis under way (Esc)"));
+        stopButton_->setFocusPolicy(Qt::NoFocus);
+        stopButton_->setCursor(Qt::ArrowCursor);
+        QObject::connect(stopButton_, &QPushButton::clicked, this, [this] { stop_(); });
+        main->statusBar()->addPermanentWidget(stopButton_);
+        stopButton_->show();
     }
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 RunInProgress::~RunInProgress() {
+    delete stopButton_.data();
     QApplication::restoreOverrideCursor();
     qApp->removeEventFilter(this);
     for (const QPointer<QAction>& action : disabled_) {
@@ -65,6 +80,13 @@ bool RunInProgress::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Escape && !key.isAutoRepeat()) stop_();
+        return true;
+    }
+    // The stop button alone takes clicks.
+    if (stopButton_ != nullptr && watched == stopButton_.data()) return QObject::eventFilter(watched, event);
     return IsUserInput(event->type()) || QObject::eventFilter(watched, event);
 }
 

@@ -3,19 +3,24 @@
 // windows, but the person at it can neither start a second run nor change
 // the project: the window's commands are disabled, every keystroke, click,
 // wheel turn, drop and close request is dropped, and the wait cursor shows.
-// Everything is put back as it was when the object goes.
+// Only the way out is left: Escape, or the "Stop Analysis" button shown in
+// the status bar while the run lasts. Everything is put back as it was when
+// the object goes.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QAction;
+class QPushButton;
 class QWidget;
 
 namespace torven::ui {
 
 class RunInProgress : public QObject {
 public:
-    explicit RunInProgress(QWidget* window);
+    // stop is called for Escape and the stop button.
+    RunInProgress(QWidget* window, std::function<void()> stop);
     ~RunInProgress() override;
 
     RunInProgress(const RunInProgress&) = delete;
@@ -27,6 +32,8 @@ protected:
 private:
     // The commands this object disabled, to be enabled again.
     std::vector<QPointer<QAction>> disabled_;
+    std::function<void()> stop_;
+    QPointer<QPushButton> stopButton_;
 };
 
 }  // namespace torven::ui

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
 
@@ -50,6 +51,21 @@ void ShowActive(QWidget& window) {
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// A run of a plain project after an abnormal end completes as ever.
+void RunAgainAsEver(MainFormFixture& f) {
+    f.prompts->messages.clear();
+    f.form->Project().SetTitle("wall");
+    f.form->SetModified(true);
+    f.form->CompRunClick();
+    QCOMPARE(f.prompts->messages, QStringList{kCompleted});
+    QVERIFY(Contents(f.Path("wall.tv5o")).startsWith("cwd="));
+}
+
+// Where the user's keys go.
+QWidget* KeyTarget(QWidget& window) {
+    return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
 }
 
 // What a screen reader does with a menu entry: its press action.
@@ -155,12 +171,53 @@ private slots:
         QVERIFY(f.Enabled("CompRun"));
 
         // The next run starts the engine afresh.
-        f.prompts->messages.clear();
-        f.form->Project().SetTitle("wall");
-        f.form->SetModified(true);
+        RunAgainAsEver(f);
+    }
+
+    // A hanging engine is stopped by Escape, with the status bar's stop
+    // button shown meanwhile: the stop is told, the earlier outputs stay
+    // whole, and the window runs again at once.
+    void EscapeStopsAHangingEngine() {
+        MainFormFixture f(TORVEN_FAKE_ENGINE_DIR);
+        SaveWithTitle(f, "hang");
+        ShowActive(*f.form);
+        for (const char* output : {"wall.tv5o", "wall.tv5p"}) {
+            QFile older(f.Path(output));
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("older\n");
+        }
+        const QByteArray saved = Contents(f.Path("wall.tv5d"));
+        const auto stopButton = [&f] { return f.form->findChild<QPushButton*>("StopAnalysis"); };
+        QVERIFY(stopButton() == nullptr);
+
+        bool buttonShown = false;
+        QTimer probe;
+        probe.setInterval(50);
+        connect(&probe, &QTimer::timeout, [&] {
+            if (QApplication::overrideCursor() == nullptr) return;  // the run has not begun
+            probe.stop();
+            buttonShown = stopButton() != nullptr && stopButton()->isVisible();
+            QTest::keyClick(KeyTarget(*f.form), Qt::Key_Escape);
+        });
+        probe.start();
+
         f.form->CompRunClick();
-        QCOMPARE(f.prompts->messages, QStringList{kCompleted});
-        QVERIFY(Contents(f.Path("wall.tv5o")).startsWith("cwd="));
+
+        QVERIFY(buttonShown);
+        QCOMPARE(f.prompts->messages,
+                 QStringList{"The analysis of " + f.Path("wall.tv5d") +
+                             " was stopped. Nothing it wrote was kept: the project, its data file and the "
+                             "earlier results are as they were."});
+        QCOMPARE(Contents(f.Path("wall.tv5o")), QByteArray("older\n"));
+        QCOMPARE(Contents(f.Path("wall.tv5p")), QByteArray("older\n"));
+        QCOMPARE(Contents(f.Path("wall.tv5d")), saved);
+        QVERIFY2(ScratchDirectories(f).isEmpty(), qPrintable(ScratchDirectories(f).join(' ')));
+        QVERIFY(stopButton() == nullptr);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(f.Enabled("CompRun"));
+
+        // Usable at once: the next run goes as ever.
+        RunAgainAsEver(f);
     }
 
     // While the engine runs the window keeps painting under the wait cursor;

@@ -1,6 +1,6 @@
 // Stand-in engine for the run tests: it records what a real engine would
 // see (its current directory and the run file) in the report it is told to
-// write, and refuses the call, crashes, waits, talks on the console or writes
+// write, and refuses the call, crashes, waits, hangs, talks on the console or writes
 // a damaged plot data file when the data file's title asks it to.
 #include <chrono>
 #include <cstdio>
@@ -41,6 +41,13 @@ extern "C" __attribute__((visibility("default"))) int ITORVEN(int handshake) {
         for (int i = 0; i < 6000 && !std::filesystem::exists(go); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+    // Hangs half-way through its outputs, as an engine caught in a loop; it
+    // gives up after two minutes so that a failing test leaves no process.
+    if (!data.empty() && data.front() == "hang") {
+        std::ofstream(runFile[5]) << "half a report\n" << std::flush;
+        std::ofstream(runFile[6]) << "1 2\n" << std::flush;
+        for (int i = 0; i < 1200; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     // Console text as the engine writes it while it works.
     if (!data.empty() && data.front() == "chatty") {
