@@ -81,8 +81,10 @@ Exceedance ExceedanceOf(const std::vector<double>& values, double limit) {
     const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
     e.probability = p;
-    e.low = std::max(0.0, centre - half);
-    e.high = std::min(1.0, centre + half);
+    // At none or all exceeding the interval's end is 0 or 1 exactly; the
+    // difference of centre and half would leave round-off there (1E-19).
+    e.low = e.exceeding == 0 ? 0.0 : std::max(0.0, centre - half);
+    e.high = e.exceeding == e.count ? 1.0 : std::min(1.0, centre + half);
     return e;
 }
 

@@ -36,12 +36,17 @@ TEST(StudySummary, ExceedanceCountsMagnitudesWithWilsonInterval) {
         {{0.1, 0.2, -0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}, 0.25, 8, 0.4901625, 0.9433178},
         {std::vector<double>(10, 0.1), 1, 0, 0, 0.2775328},
         {{-2, 2, 0, 0}, 1, 2, 0.1500390, 0.8499610},
+        {std::vector<double>(2000, 0.1), 1, 0, 0, 0.0019171},
+        {std::vector<double>(2000, 3.0), 1, 2000, 0.9980829, 1},
     };
     for (const auto& row : table) {
         const Exceedance e = ExceedanceOf(row.values, row.limit);
         EXPECT_EQ(e.exceeding, row.exceeding);
         EXPECT_NEAR(e.low, row.low, 1e-6);
         EXPECT_NEAR(e.high, row.high, 1e-6);
+        // None or all exceeding: the interval ends at 0 or 1 exactly, never a round-off residue.
+        if (row.exceeding == 0) EXPECT_EQ(e.low, 0.0);
+        if (row.exceeding == row.values.size()) EXPECT_EQ(e.high, 1.0);
     }
 }
 
