@@ -76,9 +76,13 @@ void DesignCriteriaFields::ShowUnits(int unitSystem, std::optional<std::pair<dou
     for (std::size_t i = 0; i < limits_.size(); ++i) limits_[i].box->setText(WithUnit(kLimitCaptions[i], *limitUnits[i]));
     rangeBox_->setText(WithUnit("Wall &lengths from", units.length));
     toLabel_->setText(WithUnit("to", units.length));
-    if (defaultRange && !rangeBox_->isChecked()) {
+    if (rangeBox_->isChecked()) return;
+    if (defaultRange) {
         from_->SetNumber(defaultRange->first);
         to_->SetNumber(defaultRange->second);
+    } else {
+        from_->clear();
+        to_->clear();
     }
 }
 

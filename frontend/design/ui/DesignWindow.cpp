@@ -28,8 +28,11 @@ const char* const kNoLengthApplied = "The project cannot have the designed lengt
 
 QString FromText(const std::string& text) { return QString::fromStdString(text); }
 
-// The default range of lengths, to show in the range fields.
+// The default range of lengths, to show in the range fields. A staged
+// project's starts below the deepest stage's excavation, which the stage on
+// screen does not tell: its fields are left empty rather than show another.
 std::optional<std::pair<double, double>> DefaultRange(const data::TProgramData& project) {
+    if (project.NumStages() > 1) return std::nullopt;
     try {
         const design::WallGeometry wall = design::GeometryOf(project);
         const design::IncrementRange range = design::RangeOfIncrements(wall, std::nullopt);

@@ -128,6 +128,10 @@ TEST_F(DesignWindowTest, DesignAnswersAsTheCommandLineAndApplyLengthSetsTheIncre
 TEST_F(DesignWindowTest, ApplyLengthSetsEveryStageOfAStagedProject) {
     DesignWindow& design = OpenDesign("staged-anchored-wall.tv5d");
     DesignCriteriaFields& criteria = *design.Criteria();
+    // The default range starts below the deepest stage's excavation, not the
+    // stage on screen's: no range of one stage is shown as the default.
+    EXPECT_TRUE(criteria.FromField()->text().isEmpty()) << criteria.FromField()->text().toStdString();
+    EXPECT_TRUE(criteria.ToField()->text().isEmpty());
     TickAndType(Qt::Key_E, *criteria.LimitBox(0), "0.72");
     TickAndType(Qt::Key_L, *criteria.RangeBox(), "27");
     Press(Qt::Key_Tab);
