@@ -47,6 +47,21 @@ std::string AnswerNumber(double value) { return data::FormatGeneral(value, 4); }
 
 std::string AnswerPercent(double share) { return data::FormatGeneral(100 * share, 3) + " %"; }
 
+std::string ShownCell(const std::string& field) {
+    constexpr int kShownDigits = 7;
+    const data::DecimalResult number = data::ReadDecimal(field);
+    if (number.status != data::DecimalStatus::Ok) return field;
+    // Digits from the first nonzero one to the last: leading and trailing
+    // zeros only place the point.
+    const std::string mantissa = field.substr(0, field.find_first_of("eE"));
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos) return field;
+    const std::size_t last = mantissa.find_last_of("123456789");
+    const auto digits = std::count_if(mantissa.begin() + first, mantissa.begin() + last + 1,
+                                      [](char c) { return c >= '0' && c <= '9'; });
+    return digits > kShownDigits ? data::FormatGeneral(number.value, kShownDigits) : field;
+}
+
 StudyAnswer::StudyAnswer(StudyDefinition study, const std::filesystem::path& folder, int unitSystem,
                          const std::vector<std::string>& parameterUnits)
     : study_(std::move(study)) {

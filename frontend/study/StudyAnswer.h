@@ -18,6 +18,10 @@ namespace torven::study {
 std::string AnswerNumber(double value);
 // A share as a percentage with three significant digits: "0.05 %".
 std::string AnswerPercent(double share);
+// A results.csv field as the rows' table shows it: a number written with more
+// than seven significant digits (a sampled value) in seven; any other field,
+// words and shorter numbers, as written. The file keeps every digit.
+std::string ShownCell(const std::string& field);
 
 class StudyAnswer {
 public:

@@ -16,10 +16,14 @@ int StudyRowsModel::columnCount(const QModelIndex& parent) const {
     return answer_ == nullptr || parent.isValid() ? 0 : int(answer_->Header().size());
 }
 
+// The table shows a sampled value in seven digits; its tooltip holds every
+// digit the analysis was run with.
 QVariant StudyRowsModel::data(const QModelIndex& index, int role) const {
-    if (answer_ == nullptr || role != Qt::DisplayRole || !index.isValid()) return {};
+    if (answer_ == nullptr || (role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid()) return {};
     const auto& row = answer_->Rows()[std::size_t(index.row())];
-    return std::size_t(index.column()) < row.size() ? QString::fromStdString(row[std::size_t(index.column())]) : QString();
+    if (std::size_t(index.column()) >= row.size()) return QString();
+    const std::string& field = row[std::size_t(index.column())];
+    return QString::fromStdString(role == Qt::DisplayRole ? study::ShownCell(field) : field);
 }
 
 QVariant StudyRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -32,6 +32,18 @@ bool Holds(const std::vector<std::string>& lines, const std::string& line) {
 
 std::string NumberOf(const json& value) { return study::AnswerNumber(value.get<double>()); }
 
+TEST(StudyAnswer, RowsShowSampledValuesInSevenDigitsAndOtherFieldsAsWritten) {
+    const struct {
+        const char* field;
+        const char* shown;
+    } table[] = {
+        {"21590.116258196726", "21590.12"}, {"-0.10770000000000001", "-0.1077"}, {"5340000000", "5340000000"},
+        {"0.1399", "0.1399"}, {"1234567", "1234567"}, {"ok", "ok"}, {"", ""}, {"crashed", "crashed"},
+        {"0", "0"}, {"12345678", "1.234568E7"},
+    };
+    for (const auto& row : table) EXPECT_EQ(study::ShownCell(row.field), row.shown) << row.field;
+}
+
 TEST(StudyAnswer, TornadoRanksAndNumbersAreThoseOfTheSummary) {
     const test::TempDir dir;
     const auto finished = test::RunFinishedStudy(dir.path(), test::kTornadoStudy);
