@@ -37,18 +37,18 @@ std::vector<ValueSpec> GridValues(const ParameterEntry& entry) {
 
 bool Close(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
-void FillGrid(const ParameterSpec& spec, ParameterEntry& entry) {
-    const std::vector<ValueSpec>& values = spec.values;
+void FillGrid(const ParameterSpec& given, ParameterEntry& entry) {
+    const std::vector<ValueSpec>& values = given.values;
     entry.from = values.front().number;
     entry.to = values.back().number;
     entry.steps = static_cast<int>(values.size());
     if (values.size() < 2) {
-        throw StudyError(spec.name + ": the window varies a grid parameter over at least two values");
+        throw StudyError(given.name + ": the window varies a grid parameter over at least two values");
     }
     const std::vector<ValueSpec> even = GridValues(entry);
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!Close(values[i].number, even[i].number)) {
-            throw StudyError(spec.name + ": the window takes grid values evenly spaced from one end to the other");
+            throw StudyError(given.name + ": the window takes grid values evenly spaced from one end to the other");
         }
     }
 }
@@ -69,11 +69,11 @@ ParameterEntry DefaultEntry(const ProjectParameter& parameter) {
 }
 
 ParameterSpec SpecOf(const ParameterEntry& entry, Method method) {
-    ParameterSpec spec;
-    spec.name = entry.name;
+    ParameterSpec given;
+    given.name = entry.name;
     switch (method) {
-    case Method::Grid: spec.values = GridValues(entry); break;
-    case Method::OneAtATime: spec.values = {{entry.as, entry.low}, {entry.as, entry.high}}; break;
+    case Method::Grid: given.values = GridValues(entry); break;
+    case Method::OneAtATime: given.values = {{entry.as, entry.low}, {entry.as, entry.high}}; break;
     case Method::MonteCarlo:
     case Method::LatinHypercube: {
         Distribution d;
@@ -86,40 +86,40 @@ ParameterSpec SpecOf(const ParameterEntry& entry, Method method) {
             d.high = entry.max;
             d.mode = d.kind == DistributionKind::Triangular ? entry.mode : entry.min;
         }
-        spec.distribution = d;
-        spec.sampleIs = entry.as;
+        given.distribution = d;
+        given.sampleIs = entry.as;
         break;
     }
     case Method::Cases: break;
     }
-    return spec;
+    return given;
 }
 
-ParameterEntry EntryOf(const ParameterSpec& spec, Method method) {
+ParameterEntry EntryOf(const ParameterSpec& given, Method method) {
     ParameterEntry entry;
-    entry.name = spec.name;
-    if (!spec.values.empty()) {
-        entry.as = spec.values.front().kind;
-        for (const ValueSpec& value : spec.values) {
+    entry.name = given.name;
+    if (!given.values.empty()) {
+        entry.as = given.values.front().kind;
+        for (const ValueSpec& value : given.values) {
             if (value.kind != entry.as) {
-                throw StudyError(spec.name + ": the window takes either values, factors or offsets in one parameter");
+                throw StudyError(given.name + ": the window takes either values, factors or offsets in one parameter");
             }
         }
     }
     switch (method) {
-    case Method::Grid: FillGrid(spec, entry); break;
+    case Method::Grid: FillGrid(given, entry); break;
     case Method::OneAtATime:
-        entry.low = spec.values.at(0).number;
-        entry.high = spec.values.at(1).number;
+        entry.low = given.values.at(0).number;
+        entry.high = given.values.at(1).number;
         break;
     case Method::MonteCarlo:
     case Method::LatinHypercube: {
-        const Distribution& d = spec.distribution.value();
-        entry.as = spec.sampleIs;
+        const Distribution& d = given.distribution.value();
+        entry.as = given.sampleIs;
         entry.distribution = d.kind;
         if (d.kind == DistributionKind::Normal || d.kind == DistributionKind::Lognormal) {
             if (d.mean == 0) {
-                throw StudyError(spec.name +
+                throw StudyError(given.name +
                                  ": the window gives a spread as a coefficient of variation, which a mean of 0 has not");
             }
             entry.mean = d.mean;

@@ -31,6 +31,6 @@ ParameterSpec SpecOf(const ParameterEntry& entry, Method method);
 // The entry of a study file's parameter; StudyError for one the table cannot
 // show: grid values not evenly spaced, values and factors mixed in one
 // parameter, a normal spread about a mean of 0 (no coefficient of variation).
-ParameterEntry EntryOf(const ParameterSpec& spec, Method method);
+ParameterEntry EntryOf(const ParameterSpec& given, Method method);
 
 }  // namespace torven::study

@@ -264,8 +264,8 @@ void StudyWindow::ShowStudy(const fs::path& file) {
         }
         if (catalog_ == nullptr) throw study::StudyError("the project's items cannot be listed");
         std::vector<std::pair<const study::ProjectParameter*, study::ParameterEntry>> rows;
-        for (const study::ParameterSpec& spec : study.parameters) {
-            rows.emplace_back(&catalog_->Find(spec.name), study::EntryOf(spec, study.method));
+        for (const study::ParameterSpec& given : study.parameters) {
+            rows.emplace_back(&catalog_->Find(given.name), study::EntryOf(given, study.method));
         }
         settings_->Show(study);
         table_->Clear();

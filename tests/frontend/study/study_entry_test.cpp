@@ -117,7 +117,7 @@ TEST(ParameterEntry, AParameterTheTableCannotShowIsRefusedWithItsReason) {
     const ValueSpec::Kind value = ValueSpec::Kind::Absolute;
     const struct {
         Method method;
-        ParameterSpec spec;
+        ParameterSpec given;
         const char* expected;
     } cases[] = {
         {Method::Grid, Valued("a", {{value, 1}, {value, 2}, {value, 4}}), "a: the window takes grid values evenly spaced"},
@@ -127,7 +127,7 @@ TEST(ParameterEntry, AParameterTheTableCannotShowIsRefusedWithItsReason) {
     };
     for (const auto& c : cases) {
         try {
-            EntryOf(c.spec, c.method);
+            EntryOf(c.given, c.method);
             ADD_FAILURE() << "no error for " << c.expected;
         } catch (const StudyError& error) {
             EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
