@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWidget>
+#include <memory>
 
 namespace torven::ui {
 
@@ -38,7 +39,16 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
+QPushButton* NewStopButton(QWidget* parent) {
+    return new QPushButton(QStringLiteral("Stop Analysis"), parent);
+}
+
 }  // namespace
+
+int StopButtonHeight() {
+    const std::unique_ptr<QPushButton> measured(NewStopButton(nullptr));
+    return measured->sizeHint().height();
+}
 
 RunInProgress::RunInProgress(QWidget* window, std::function<void()> stop) : stop_(std::move(stop)) {
     for (QAction* action : window->findChildren<QAction*>()) {
@@ -47,7 +57,7 @@ RunInProgress::RunInProgress(QWidget* window, std::function<void()> stop) : stop
         disabled_.emplace_back(action);
     }
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
-        stopButton_ = new QPushButton(QStringLiteral("Stop Analysis"), main->statusBar());
+        stopButton_ = NewStopButton(main->statusBar());
         stopButton_->setObjectName(QStringLiteral("StopAnalysis"));
         stopButton_->setToolTip(QStringLiteral("Ends the analysis under way (Esc)"));
         stopButton_->setFocusPolicy(Qt::NoFocus);

@@ -17,6 +17,11 @@ class QWidget;
 
 namespace torven::ui {
 
+// The height of the stop button a run shows in the status bar: the main
+// window's status line keeps it from the start, so the bar does not grow as a
+// run starts and shrink as it ends, moving the workspace and its windows.
+int StopButtonHeight();
+
 class RunInProgress : public QObject {
 public:
     // stop is called for Escape and the stop button.

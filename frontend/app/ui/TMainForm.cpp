@@ -18,6 +18,7 @@
 #include "frontend/project/TProgramData.h"
 #include "frontend/app/ChildPlacement.h"
 #include "frontend/app/ui/MainFormText.h"
+#include "frontend/app/ui/RunInProgress.h"
 #include "frontend/tables/HelpTexts.h"
 #include "frontend/tables/MainTables.h"
 #include "frontend/widgets/EditCommitter.h"
@@ -42,6 +43,7 @@ TMainForm::TMainForm(MainFormSetup setup, QWidget* parent)
     setCentralWidget(mdi_);
     statusText_ = new QLabel(this);
     statusText_->setObjectName("StageStatus");
+    statusText_->setMinimumHeight(StopButtonHeight());
     statusBar()->addWidget(statusText_, 1);
     BuildMenus();
     LoadSettings();

@@ -47,7 +47,9 @@ TEST_F(ChildPlacementTest, NewChildWindowsOpenWholeInsideTheWorkspace) {
         Settle();
         QMdiSubWindow* window = form.FindChild(child.key);
         ASSERT_NE(window, nullptr) << child.key;
-        EXPECT_TRUE(room.contains(window->geometry())) << child.key;
+        EXPECT_TRUE(room.contains(window->geometry())) << child.key << " room " << room.width() << "x" << room.height()
+            << " win " << window->x() << "," << window->y() << " " << window->width() << "x" << window->height()
+            << " now " << form.MdiArea()->viewport()->width() << "x" << form.MdiArea()->viewport()->height();
         if (child.form) {
             const QSize hint = window->sizeHint();
             EXPECT_LE(window->width(), hint.width() * 11 / 10) << child.key;
