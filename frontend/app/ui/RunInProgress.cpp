@@ -71,9 +71,11 @@ RunInProgress::RunInProgress(QWidget* window, std::function<void()> stop) : stop
 }
 
 RunInProgress::~RunInProgress() {
+    // The filter goes first: a widget being destroyed still sends events,
+    // and the filter must not look at the button half torn down.
+    qApp->removeEventFilter(this);
     delete stopButton_.data();
     QApplication::restoreOverrideCursor();
-    qApp->removeEventFilter(this);
     for (const QPointer<QAction>& action : disabled_) {
         if (action) action->setEnabled(true);
     }
