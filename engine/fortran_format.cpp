@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -19,7 +20,7 @@
 namespace torven::fmt {
 namespace {
 
-std::string Stars(int w) { return std::string(w > 0 ? w : 0, '*'); }
+void AppendStars(std::string& out, int w) { out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
 
 // Room for to_chars: on the stack for the usual widths, on the heap for
 // the rare field asking for hundreds of digits.
@@ -36,16 +37,42 @@ private:
   std::size_t size_;
 };
 
-// The pieces laid end to end, right-aligned in w columns; stars when they
-// do not fit.
-std::string RightAligned(std::initializer_list<std::string_view> pieces, int w) {
+// The pieces laid end to end, right-aligned in w columns at the end of
+// out; stars when they do not fit.
+void AppendRightAligned(std::string& out, std::initializer_list<std::string_view> pieces, int w) {
   std::size_t length = 0;
   for (std::string_view piece : pieces) length += piece.size();
-  if (w < 0 || length > static_cast<std::size_t>(w)) return Stars(w);
-  std::string out(static_cast<std::size_t>(w), ' ');
-  char* at = out.data() + (w - length);
+  if (w < 0 || length > static_cast<std::size_t>(w)) return AppendStars(out, w);
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(w), ' ');
+  char* at = out.data() + start + (static_cast<std::size_t>(w) - length);
   for (std::string_view piece : pieces) at = std::copy(piece.begin(), piece.end(), at);
-  return out;
+}
+
+// "00" .. "99": digits are written two at a time, halving the divisions.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The last `count` decimal digits of value, written right to left.
+template <typename Unsigned>
+void WriteDigits(Unsigned value, char* first, int count) {
+  char* at = first + count;
+  for (; count >= 2; count -= 2) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (count == 1) *--at = static_cast<char>('0' + value % 10);
+}
+
+// Up to 19 digits: in two independent halves of 32-bit arithmetic when
+// there are more than eight.
+void WriteDecimal(std::uint64_t value, char* first, int count) {
+  if (count <= 8) return WriteDigits(static_cast<std::uint32_t>(value), first, count);
+  WriteDigits(value / 100000000, first, count - 8);
+  WriteDigits(static_cast<std::uint32_t>(value % 100000000), first + (count - 8), 8);
 }
 
 // |v| rounded to `sig` significant digits: the digits without the point
@@ -100,8 +127,7 @@ bool RoundedDigits(DoubleDouble y, double margin, int sig, int decimal, char* di
     whole = static_cast<long long>(low);
     ++decimal;
   }
-  long long count = whole;
-  for (int i = sig - 1; i >= 0; --i, count /= 10) digits[i] = static_cast<char>('0' + count % 10);
+  WriteDecimal(static_cast<std::uint64_t>(whole), digits, sig);
   exponent = decimal;
   return true;
 }
@@ -179,31 +205,39 @@ bool Exponent(char letter, int exponent, char (&out)[4]) {
 std::string_view Sign(double value) { return std::signbit(value) ? "-" : ""; }
 
 // Ew.d / Dw.d: 0.ddddE+xx, the leading zero only when there is room for it.
-std::string ZeroLeadingExponential(double value, int w, int d, char letter) {
-  if (!std::isfinite(value) || d < 1) return Stars(w);
+void AppendZeroLeadingExponential(std::string& out, double value, int w, int d, char letter) {
+  if (!std::isfinite(value) || d < 1) return AppendStars(out, w);
   CharBuffer buffer(static_cast<std::size_t>(d) + 32);
   const Scientific s = ToScientific(value, d, buffer);
   const bool zero = s.digits.front() == '0';
   char exp[4];
-  if (!Exponent(letter, zero ? 0 : s.exponent + 1, exp)) return Stars(w);
+  if (!Exponent(letter, zero ? 0 : s.exponent + 1, exp)) return AppendStars(out, w);
   const std::string_view sign = Sign(value);
   const std::size_t body = 1 + s.digits.size() + sizeof exp;
   const std::string_view lead = static_cast<int>(sign.size() + body) < w ? "0" : "";
-  return RightAligned({sign, lead, ".", s.digits, std::string_view(exp, sizeof exp)}, w);
+  AppendRightAligned(out, {sign, lead, ".", s.digits, std::string_view(exp, sizeof exp)}, w);
+}
+
+// A field as a string of its own, from its appending form.
+template <auto Append, typename... Args>
+std::string Field(Args... args) {
+  std::string out;
+  Append(out, args...);
+  return out;
 }
 
 }  // namespace
 
-std::string I(long long value, int w) {
+void AppendI(std::string& out, long long value, int w) {
   char buf[24];
   auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return RightAligned({std::string_view(buf, static_cast<std::size_t>(res.ptr - buf))}, w);
+  AppendRightAligned(out, {std::string_view(buf, static_cast<std::size_t>(res.ptr - buf))}, w);
 }
 
 // Negative values that round to zero keep their minus sign ("-0.000"), and the
 // zero before the point is dropped only when that makes the field fit.
-std::string F(double value, int w, int d) {
-  if (!std::isfinite(value) || d < 0) return Stars(w);
+void AppendF(std::string& out, double value, int w, int d) {
+  if (!std::isfinite(value) || d < 0) return AppendStars(out, w);
   CharBuffer buffer(static_cast<std::size_t>(d) + 340);
   auto res = std::to_chars(buffer.begin(), buffer.end(), std::fabs(value), std::chars_format::fixed, d);
   std::string_view body(buffer.begin(), static_cast<std::size_t>(res.ptr - buffer.begin()));
@@ -211,51 +245,39 @@ std::string F(double value, int w, int d) {
   const std::string_view sign = Sign(value);
   if (static_cast<int>(sign.size() + body.size() + point.size()) > w && d > 0 && body[0] == '0')
     body.remove_prefix(1);
-  return RightAligned({sign, body, point}, w);
+  AppendRightAligned(out, {sign, body, point}, w);
 }
 
-std::string E(double value, int w, int d) {
-  return ZeroLeadingExponential(value, w, d, 'E');
-}
+void AppendE(std::string& out, double value, int w, int d) { AppendZeroLeadingExponential(out, value, w, d, 'E'); }
 
-std::string D(double value, int w, int d) {
-  return ZeroLeadingExponential(value, w, d, 'D');
-}
+void AppendD(std::string& out, double value, int w, int d) { AppendZeroLeadingExponential(out, value, w, d, 'D'); }
 
-std::string ES(double value, int w, int d) {
-  if (!std::isfinite(value) || d < 0) return Stars(w);
+void AppendES(std::string& out, double value, int w, int d) {
+  if (!std::isfinite(value) || d < 0) return AppendStars(out, w);
   CharBuffer buffer(static_cast<std::size_t>(d) + 33);
   const Scientific s = ToScientific(value, d + 1, buffer);
   char exp[4];
-  if (!Exponent('E', s.exponent, exp)) return Stars(w);
-  return RightAligned(
-      {Sign(value), s.digits.substr(0, 1), ".", s.digits.substr(1), std::string_view(exp, sizeof exp)}, w);
+  if (!Exponent('E', s.exponent, exp)) return AppendStars(out, w);
+  AppendRightAligned(
+      out, {Sign(value), s.digits.substr(0, 1), ".", s.digits.substr(1), std::string_view(exp, sizeof exp)}, w);
 }
 
-std::string X(int n) { return std::string(n > 0 ? n : 0, ' '); }
+void AppendX(std::string& out, int n) { out.append(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
 
-// I2.2 semantics: zero-padded to two digits, anything wider is "**".
-std::string TwoDigits(int value) {
-  if (value < 0 || value > 99) return Stars(2);
-  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+void AppendListInt(std::string& out, long long value) {
+  char buf[24] = {' '};
+  auto res = std::to_chars(buf + 1, buf + sizeof buf, value);
+  out.append(buf, res.ptr);
 }
-
-// Left-aligned, unlike Fortran's Aw which right-aligns a short string.
-std::string Text(const std::string& text, int w) {
-  if (w <= 0) return {};
-  std::string out = text.substr(0, w);
-  out.resize(w, ' ');
-  return out;
-}
-
-std::string ListInt(long long value) { return " " + std::to_string(value); }
 
 // 17 significant digits always read back to the same double. Non-finite
 // values are spelled NaN / Infinity / -Infinity, which Fortran and strtod
 // both accept.
-std::string ListReal(double value) {
-  if (std::isnan(value)) return "  NaN";
-  if (std::isinf(value)) return value < 0 ? "  -Infinity" : "  Infinity";
+void AppendListReal(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out.append(std::isnan(value) ? "  NaN" : value < 0 ? "  -Infinity" : "  Infinity");
+    return;
+  }
   constexpr int kDigits = 17;
   CharBuffer buffer(kDigits + 32);
   const Scientific s = ToScientific(value, kDigits, buffer);
@@ -272,7 +294,30 @@ std::string ListReal(double value) {
   if (power >= 100) *at++ = static_cast<char>('0' + power / 100);
   *at++ = static_cast<char>('0' + power / 10 % 10);
   *at++ = static_cast<char>('0' + power % 10);
-  return std::string(text, at);
+  out.append(text, at);
+}
+
+std::string I(long long value, int w) { return Field<AppendI>(value, w); }
+std::string F(double value, int w, int d) { return Field<AppendF>(value, w, d); }
+std::string E(double value, int w, int d) { return Field<AppendE>(value, w, d); }
+std::string D(double value, int w, int d) { return Field<AppendD>(value, w, d); }
+std::string ES(double value, int w, int d) { return Field<AppendES>(value, w, d); }
+std::string X(int n) { return Field<AppendX>(n); }
+std::string ListInt(long long value) { return Field<AppendListInt>(value); }
+std::string ListReal(double value) { return Field<AppendListReal>(value); }
+
+// I2.2 semantics: zero-padded to two digits, anything wider is "**".
+std::string TwoDigits(int value) {
+  if (value < 0 || value > 99) return std::string(2, '*');
+  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+// Left-aligned, unlike Fortran's Aw which right-aligns a short string.
+std::string Text(const std::string& text, int w) {
+  if (w <= 0) return {};
+  std::string out = text.substr(0, w);
+  out.resize(w, ' ');
+  return out;
 }
 
 }  // namespace torven::fmt

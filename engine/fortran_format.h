@@ -20,4 +20,15 @@ std::string Text(const std::string& text, int w);        // Aw: padded or cut
 std::string ListInt(long long value);
 std::string ListReal(double value);
 
+// The same fields added at the end of `out`: the writers of long tables
+// build a whole line or block in one buffer, with no string per field.
+void AppendI(std::string& out, long long value, int w);
+void AppendF(std::string& out, double value, int w, int d);
+void AppendE(std::string& out, double value, int w, int d);
+void AppendES(std::string& out, double value, int w, int d);
+void AppendD(std::string& out, double value, int w, int d);
+void AppendX(std::string& out, int n);
+void AppendListInt(std::string& out, long long value);
+void AppendListReal(std::string& out, double value);
+
 }  // namespace torven::fmt

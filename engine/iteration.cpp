@@ -4,6 +4,7 @@
 
 #include "engine/iteration.h"
 #include "engine/fortran_format.h"
+#include "engine/line_buffer.h"
 #include "engine/stops.h"
 
 namespace torven {
@@ -46,12 +47,18 @@ std::vector<StationResult> writeResults(CaseInput& input, int iter, bool offCurv
 
     std::vector<StationResult> results = input.wall.stationResults();
     // Element i is station i - 1; the table shows stations 0 .. N.
+    LineBuffer table(r.stream());
+    std::string& line = table.text();
     for (int s = 0; s <= input.wall.n(); ++s) {
         const StationResult& v = results[s + 1];
-        std::string line = fmt::X(2) + fmt::I(s, 4) + fmt::X(2) + fmt::E(v.depth, 10, 3);
-        for (double x : {v.deflection, v.slope, v.moment, v.shear, v.netReaction, v.ei}) line += fmt::E(x, 12, 3);
-        r.line(line);
+        fmt::AppendX(line, 2);
+        fmt::AppendI(line, s, 4);
+        fmt::AppendX(line, 2);
+        fmt::AppendE(line, v.depth, 10, 3);
+        for (double x : {v.deflection, v.slope, v.moment, v.shear, v.netReaction, v.ei}) fmt::AppendE(line, x, 12, 3);
+        table.endLine();
     }
+    table.flush();
     return {results.begin() + 1, results.end()};
 }
 

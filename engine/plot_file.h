@@ -2,7 +2,7 @@
 // The plot data file: per case an earth-pressure part, a p-y curve part and
 // a results part, read back as a stream of blank-separated numbers.
 #include <ostream>
-#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/case_data.h"
@@ -29,7 +29,7 @@ public:
 private:
     enum class Stage { Start, PressureWritten, CurvesWritten };
     std::ostream& out_;
-    std::ostringstream curves_;
+    std::string curves_;  // the curve part, held until it is complete
     Stage stage_ = Stage::Start;
 };
 

@@ -36,12 +36,14 @@ void writeTinyDeflectionWarning(Report& r, double initialModulus) {
 }
 
 std::string pointLine(PointFormat format, double y, double p) {
-    switch (format) {
-        case PointFormat::Scientific: return fmt::X(21) + fmt::E(y, 20, 3) + fmt::E(p, 20, 3);
-        case PointFormat::DExponent: return fmt::X(21) + fmt::D(y, 20, 5) + fmt::D(p, 20, 5);
-        case PointFormat::Fixed: break;
-    }
-    return fmt::X(21) + fmt::F(y, 20, 5) + fmt::F(p, 20, 5);
+    auto* const field = format == PointFormat::Scientific  ? fmt::AppendE
+                        : format == PointFormat::DExponent ? fmt::AppendD
+                                                           : fmt::AppendF;
+    const int decimals = format == PointFormat::Scientific ? 3 : 5;
+    std::string line(21, ' ');
+    field(line, y, 20, decimals);
+    field(line, p, 20, decimals);
+    return line;
 }
 
 void writePointHeader(Report& r, const UnitLabels& u, int indent, int gap) {

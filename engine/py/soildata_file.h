@@ -2,6 +2,7 @@
 // The SOILDATA scratch file: the curve count, the user curves with their
 // multipliers applied, then per generated curve its depth and 34 rows.
 #include <ostream>
+#include <string>
 
 #include "engine/case_data.h"
 
@@ -19,7 +20,11 @@ public:
     void row(int index, double p, double y, int gap);
 
 private:
+    // Ends the line being built and writes it, with the stream called once.
+    void endLine();
+
     std::ostream& out_;
+    std::string line_;  // kept across lines, so that rows need no allocation
 };
 
 }  // namespace torven::py

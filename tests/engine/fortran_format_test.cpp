@@ -194,6 +194,23 @@ TEST(FortranFormat, ListItemsStaySeparated) {
   EXPECT_EQ(ListReal(-std::numeric_limits<double>::infinity()), "  -Infinity");
 }
 
+// The table writers build a line field by field in one buffer: each field
+// lands after what is there, padded or starred exactly as on its own.
+TEST(FortranFormat, AppendedFieldsFollowTheLineSoFar) {
+  std::string line = "STA";
+  AppendI(line, 42, 4);
+  AppendX(line, 2);
+  AppendE(line, -12.5, 10, 3);
+  AppendE(line, 1e100, 6, 3);
+  AppendF(line, 0.375, 6, 2);
+  AppendD(line, 12.5, 10, 3);
+  AppendES(line, 9.9996, 10, 3);
+  AppendI(line, 12345, 3);
+  AppendListInt(line, -3);
+  AppendListReal(line, 0.1);
+  EXPECT_EQ(line, "STA  42  -0.125E+02******  0.38 0.125D+02 1.000E+01*** -3  1.0000000000000001E-01");
+}
+
 TEST(FortranFormat, ListRealReadsBackToTheSameDouble) {
   const double values[] = {0.1,
                            -1.0 / 3.0,
