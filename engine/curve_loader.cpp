@@ -55,6 +55,7 @@ void readUserCurve(CaseInput& input, bool withGenerated, int& previousContd, std
     r.line(fmt::X(18) + "    Y    " + fmt::X(12) + "   P    ");
     r.line(fmt::X(21) + input.labels.length3 + fmt::X(16) + input.labels.force3 + "/" + input.labels.length2);
     r.line(fmt::X(18) + "---------" + fmt::X(12) + "--------");
+    std::string echo;
     for (int j = 0; j < points; ++j) {
         in.beginRecord();
         CurvePoint point;
@@ -63,7 +64,11 @@ void readUserCurve(CaseInput& input, bool withGenerated, int& previousContd, std
         user.points.push_back(point);
         const double y = point.y * user.yMultiplier;
         const double p = point.p * user.pMultiplier;
-        r.line(fmt::X(17) + fmt::E(y, 10, 3) + fmt::X(10) + fmt::E(p, 10, 3));
+        echo.assign(17, ' ');
+        fmt::AppendE(echo, y, 10, 3);
+        fmt::AppendX(echo, 10);
+        fmt::AppendE(echo, p, 10, 3);
+        r.line(echo);
         if (!withGenerated) input.plot.writeCurvePoint(y, p);
         curve.y.push_back(y);
         curve.p.push_back(p * h);

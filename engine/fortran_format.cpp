@@ -1,6 +1,7 @@
 #include "engine/fortran_format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <charconv>
@@ -67,11 +68,11 @@ void WriteDigits(Unsigned value, char* first, int count) {
   if (count == 1) *--at = static_cast<char>('0' + value % 10);
 }
 
-// Up to 19 digits: in two independent halves of 32-bit arithmetic when
+// Up to 17 digits: in two independent halves of 32-bit arithmetic when
 // there are more than eight.
 void WriteDecimal(std::uint64_t value, char* first, int count) {
   if (count <= 8) return WriteDigits(static_cast<std::uint32_t>(value), first, count);
-  WriteDigits(value / 100000000, first, count - 8);
+  WriteDigits(static_cast<std::uint32_t>(value / 100000000), first, count - 8);
   WriteDigits(static_cast<std::uint32_t>(value % 100000000), first + (count - 8), 8);
 }
 
@@ -132,13 +133,63 @@ bool RoundedDigits(DoubleDouble y, double margin, int sig, int decimal, char* di
   return true;
 }
 
-// a * 10^k rounded once, for |k| <= 22, where the power is exact.
-double ScaledOnce(double a, int k) { return k >= 0 ? a * kExact[k] : a / kExact[-k]; }
+// 10^0 .. 10^22 as integers: times a 53-bit mantissa they stay below 2^127.
+using Wide = unsigned __int128;
+constexpr int kMaxExactPower = 22;
+constexpr auto kWidePowers = [] {
+  std::array<Wide, kMaxExactPower + 1> powers{};
+  Wide p = 1;
+  for (Wide& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
 
-// The first `sig` digits of a > 0 rounded to nearest. Up to nine digits a
-// product or quotient by an exact power of ten, rounded once, is within
-// 1.2E-7 of the last digit, and gives them where it lies 1E-6 from a tie.
-// Otherwise the value is scaled in double-double: its error, some 1E-31 of
+// The first `sig` digits of a = m * 2^q (a normal double, q < 0) found
+// exactly: m * 10^k shifted right by -q is the whole part and the bits
+// shifted out its fraction, so a tie is seen as one and goes to even.
+// Declines (false) where 10^k is not among the exact powers or the value
+// needs the next power up and there is none.
+bool ExactDigits(double a, int sig, int decimal, char* digits, int& exponent) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int shift = 1075 - static_cast<int>(bits >> 52 & 0x7ff);
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+  int k = sig - 1 - decimal;
+  if (shift <= 0 || shift >= 128 || k < 0 || k > kMaxExactPower) return false;
+  const Wide high = kWidePowers[sig];
+  Wide scaled = mantissa * kWidePowers[k];
+  Wide whole = scaled >> shift;
+  if (whole >= high) {  // the power of ten was the one below a's own
+    if (k == 0) return false;
+    scaled = mantissa * kWidePowers[--k];
+    whole = scaled >> shift;
+    ++decimal;
+  }
+  const Wide fraction = scaled & ((Wide{1} << shift) - 1), half = Wide{1} << (shift - 1);
+  if (fraction > half || (fraction == half && (whole & 1) != 0)) ++whole;
+  if (whole >= high) {
+    whole = kWidePowers[sig - 1];
+    ++decimal;
+  }
+  WriteDecimal(static_cast<std::uint64_t>(whole), digits, sig);
+  exponent = decimal;
+  return true;
+}
+
+// Their reciprocals, each rounded once: a product costs far less than a quotient.
+constexpr double kInverse[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
+                               1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+
+// a * 10^k for |k| <= 22: rounded once for k >= 0, where the power is
+// exact, and at most twice (within 2.3E-16 of itself) below.
+double Scaled(double a, int k) { return k >= 0 ? a * kExact[k] : a * kInverse[-k]; }
+
+// The first `sig` digits of a > 0 rounded to nearest. Where 10^k is an
+// exact integer power they are found exactly in integers. Otherwise, up to
+// nine digits, a product by a power of ten is within 2.3E-7 of the last
+// digit, and gives them where it lies 1E-6 from a tie. Beyond that the
+// value is scaled in double-double: its error, some 1E-31 of
 // the value and so at most 1E-14 of the last of 17 digits, is far below the
 // 1E-9 of the last digit that a value must lie from a tie. Either way the
 // digits are those of the exact binary value. Nearer a tie, for sig above 17
@@ -149,13 +200,16 @@ bool ScaledDigits(double a, int sig, char* digits, int& exponent) {
   // a lies in [2^(binary-1), 2^binary), so this power of ten is its own or
   // the one below.
   const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1022;
-  int decimal = static_cast<int>(FloorToInteger((binary - 1) * 0.30102999566398120));
+  // floor((binary - 1) * log10 2): 78913 / 2^18 agrees with log10 2 well
+  // enough for |binary| up to 1650 (as in Adams's Ryu).
+  int decimal = ((binary - 1) * 78913) >> 18;
   const double high = kExact[sig];
   const int k = sig - 1 - decimal;
+  if (ExactDigits(a, sig, decimal, digits, exponent)) return true;
   if (sig <= 9 && std::abs(k) <= 21) {
-    const double y = ScaledOnce(a, k);
+    const double y = Scaled(a, k);
     const bool below = y < high;
-    if (RoundedDigits(below ? y : ScaledOnce(a, k - 1), 1e-6, sig, below ? decimal : decimal + 1, digits, exponent))
+    if (RoundedDigits(below ? y : Scaled(a, k - 1), 1e-6, sig, below ? decimal : decimal + 1, digits, exponent))
       return true;
   }
   DoubleDouble y = ScaledByPowerOfTen(a, k);
@@ -205,17 +259,25 @@ bool Exponent(char letter, int exponent, char (&out)[4]) {
 std::string_view Sign(double value) { return std::signbit(value) ? "-" : ""; }
 
 // Ew.d / Dw.d: 0.ddddE+xx, the leading zero only when there is room for it.
+// Written straight into its place: the report's tables are mostly these.
 void AppendZeroLeadingExponential(std::string& out, double value, int w, int d, char letter) {
   if (!std::isfinite(value) || d < 1) return AppendStars(out, w);
   CharBuffer buffer(static_cast<std::size_t>(d) + 32);
   const Scientific s = ToScientific(value, d, buffer);
-  const bool zero = s.digits.front() == '0';
   char exp[4];
-  if (!Exponent(letter, zero ? 0 : s.exponent + 1, exp)) return AppendStars(out, w);
-  const std::string_view sign = Sign(value);
-  const std::size_t body = 1 + s.digits.size() + sizeof exp;
-  const std::string_view lead = static_cast<int>(sign.size() + body) < w ? "0" : "";
-  AppendRightAligned(out, {sign, lead, ".", s.digits, std::string_view(exp, sizeof exp)}, w);
+  if (!Exponent(letter, s.digits.front() == '0' ? 0 : s.exponent + 1, exp)) return AppendStars(out, w);
+  const bool negative = std::signbit(value);
+  const std::size_t body = (negative ? 1 : 0) + 1 + s.digits.size() + sizeof exp;
+  if (w < 0 || body > static_cast<std::size_t>(w)) return AppendStars(out, w);
+  const bool lead = body < static_cast<std::size_t>(w);
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(w), ' ');
+  char* at = out.data() + start + (static_cast<std::size_t>(w) - body - (lead ? 1 : 0));
+  if (negative) *at++ = '-';
+  if (lead) *at++ = '0';
+  *at++ = '.';
+  std::memcpy(at, s.digits.data(), s.digits.size());
+  std::memcpy(at + s.digits.size(), exp, sizeof exp);
 }
 
 // A field as a string of its own, from its appending form.

@@ -113,7 +113,11 @@ TEST(FortranFormat, ExponentialHasZeroBeforeThePoint) {
 TEST(FortranFormat, DigitsAreThoseOfTheExactBinaryValue) {
   std::vector<double> values = {0.125,  0.375,   2.5e-7,  1.0005,   9.9995, 0.99995, 12345.5, 1e22,
                                 1e23,   5e-5,    0.0625,  2.675,    1.5,    999.95,  1e-99,   9.9999999995e98,
-                                0.3,    1.0 / 3, 2.0 / 3, 123456789, 1e15,  4.35,    8.5e-98, 7.125e97};
+                                0.3,    1.0 / 3, 2.0 / 3, 123456789, 1e15,  4.35,    8.5e-98, 7.125e97,
+                                // Halves and quarters at 2^51 .. 2^53, where the last bits are the
+                                // fraction; just below 10^16 and 10^17; beyond the exact powers of ten.
+                                4503599627370495.5, 2251799813685247.25, 9007199254740991.0, 9999999999999998.0,
+                                99999999999999984.0, 0.5, 3.14159265358979e-7, 2.718281828459045e-23};
   std::mt19937_64 random(20261213);
   std::uniform_real_distribution<double> mantissa(1.0, 10.0);
   std::uniform_int_distribution<int> power(-98, 97);
