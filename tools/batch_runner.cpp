@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <deque>
-#include <sstream>
 
 #include "frontend/run/WorkerPool.h"
+#include "tools/analysis_block.h"
 #include "tools/run_outcome.h"
-#include "tools/summary_printer.h"
-#include "tools/terminal_text.h"
+#include "tools/single_analysis.h"
 
 namespace torven::cli {
 
@@ -18,37 +17,6 @@ struct Job {
     int exitStatus = kExitOk;
     std::string block;
 };
-
-std::string AbnormalEndBlock(const std::string& file, const std::string& why) {
-    return "== " + VisibleText(file) + "\n  " + why +
-           "\n  its scratch files may remain in a torven-scratch- directory beside the data file\n"
-           "  status " + std::to_string(kExitEngineProblem) + ": engine problem\n";
-}
-
-// The engine's console lines, marked, after the block's first line.
-std::string WithConsoleText(const std::string& block, const std::string& console) {
-    if (console.empty()) return block;
-    const std::size_t header = block.find('\n') == std::string::npos ? block.size() : block.find('\n') + 1;
-    std::string text = block.substr(0, header);
-    std::istringstream lines(console);
-    for (std::string line; std::getline(lines, line);) text += "  engine> " + VisibleText(line) + "\n";
-    return text + block.substr(header);
-}
-
-std::string AnalysisBlock(const std::string& file, run::LoadedEngine& engine, const run::RunOptions& options,
-                          int& status) {
-    status = kExitEngineProblem;
-    std::ostringstream block;
-    try {
-        const FileOutcome outcome = AnalyseFile(file, engine, options);
-        PrintSummary(block, outcome);
-        status = outcome.exitStatus;
-    } catch (const std::exception& error) {
-        block << "== " << VisibleText(file) << "\n  " << VisibleText(error.what()) << "\n  status " << status
-              << ": engine problem\n";
-    }
-    return block.str();
-}
 
 // The options' line, then the file.
 constexpr char kKeepScratch = 'k', kDropScratch = '-';
@@ -93,10 +61,8 @@ private:
         Job& job = jobs_[answer.item];
         job.done = true;
         if (answer.status) {
-            // An abnormal end shows what the engine said, verbose or not.
             job.exitStatus = std::min(*answer.status, static_cast<int>(kExitEngineProblem));
-            const bool showConsole = verbose_ || job.exitStatus == kExitEngineProblem;
-            job.block = showConsole ? WithConsoleText(answer.text, answer.console) : answer.text;
+            job.block = ShownBlock(answer.text, answer.console, verbose_, job.exitStatus);
             return;
         }
         job.exitStatus = kExitEngineProblem;
@@ -121,6 +87,8 @@ std::string BatchWork(const std::string& request, run::LoadedEngine& engine, int
 
 int RunBatch(const std::vector<std::string>& files, const std::filesystem::path& engineDirectory,
              const BatchOptions& options, std::ostream& out) {
+    // One file costs no worker process: it is analysed here.
+    if (files.size() == 1) return AnalyseInThisProcess(files.front(), engineDirectory, options, out);
     return Batch(files, engineDirectory, options).Run(out);
 }
 

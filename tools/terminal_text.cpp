@@ -1,16 +1,19 @@
 #include "tools/terminal_text.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace torven::cli {
 
 namespace {
 
-void AppendEscape(std::string& out, const char* format, unsigned value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    out += buffer;
+// The escape \x1b or \u009b into out; returns its length. Written by hand, as a
+// signal handler may call it.
+std::size_t Escape(char letter, unsigned value, int digits, char (&out)[8]) {
+    constexpr char kHex[] = "0123456789abcdef";
+    out[0] = '\\';
+    out[1] = letter;
+    for (int i = 0; i < digits; ++i) out[2 + i] = kHex[(value >> (4 * (digits - 1 - i))) & 0xfu];
+    return 2 + static_cast<std::size_t>(digits);
 }
 
 // Length of the valid UTF-8 sequence starting at text[i] (2 to 4 bytes, no
@@ -41,32 +44,45 @@ std::size_t Utf8Sequence(std::string_view text, std::size_t i, std::uint32_t& co
 
 }  // namespace
 
+void PutVisibleText(std::string_view text, void (*put)(void* context, std::string_view piece), void* context) {
+    std::size_t plain = 0;   // start of the run of bytes passed on as they are
+    const auto escape = [&](std::size_t at, std::string_view piece) {
+        if (plain < at) put(context, text.substr(plain, at - plain));
+        put(context, piece);
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        char escaped[8];
+        if (byte == '\n' || byte == '\t' || (byte >= 0x20 && byte < 0x7f && byte != '\\')) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 1;
+        if (byte == '\\') {
+            escape(i, "\\\\");
+        } else if (byte < 0x80) {
+            escape(i, std::string_view(escaped, Escape('x', byte, 2, escaped)));
+        } else if (std::uint32_t codePoint = 0; (length = Utf8Sequence(text, i, codePoint)) != 0) {
+            if (codePoint > 0x9f) {
+                i += length;
+                continue;
+            }
+            escape(i, std::string_view(escaped, Escape('u', codePoint, 4, escaped)));
+        } else {
+            length = 1;
+            escape(i, std::string_view(escaped, Escape('x', byte, 2, escaped)));
+        }
+        i += length;
+        plain = i;
+    }
+    if (plain < text.size()) put(context, text.substr(plain));
+}
+
 std::string VisibleText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\n' || byte == '\t' || (byte >= 0x20 && byte < 0x7f && byte != '\\')) {
-            out += static_cast<char>(byte);
-            ++i;
-        } else if (byte == '\\') {
-            out += "\\\\";
-            ++i;
-        } else if (byte < 0x80) {
-            AppendEscape(out, "\\x%02x", byte);
-            ++i;
-        } else if (std::uint32_t codePoint = 0; std::size_t length = Utf8Sequence(text, i, codePoint)) {
-            if (codePoint <= 0x9f) {
-                AppendEscape(out, "\\u%04x", codePoint);
-            } else {
-                out.append(text.substr(i, length));
-            }
-            i += length;
-        } else {
-            AppendEscape(out, "\\x%02x", byte);
-            ++i;
-        }
-    }
+    PutVisibleText(
+        text, [](void* context, std::string_view piece) { static_cast<std::string*>(context)->append(piece); }, &out);
     return out;
 }
 

@@ -13,6 +13,9 @@ namespace torven::cli {
 // controls and bytes that are not valid UTF-8 become visible escapes (\x1b,
 // \u009b); a backslash is doubled so the escapes cannot be confused with it.
 std::string VisibleText(std::string_view text);
+// The same text, handed to put piece by piece without taking memory, so
+// that a signal handler can write it.
+void PutVisibleText(std::string_view text, void (*put)(void* context, std::string_view piece), void* context);
 
 // A stream whose text reaches `terminal` through VisibleText, a line at a
 // time (whole lines keep UTF-8 characters whole); the rest of an unfinished

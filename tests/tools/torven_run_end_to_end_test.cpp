@@ -1,11 +1,18 @@
 // Runs the built command-line runner as a separate process.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runner_process.h"
@@ -130,19 +137,23 @@ protected:
 TEST_F(RunnerWithFakeEngine, EngineConsoleTextOnlyWhenVerboseAndNeverInterleaved) {
     const auto first = data.Write("first.tv5d", "chatty\n");
     const auto second = data.Write("second.tv5d", "chatty\n");
-    const std::string files = Quoted(first) + " " + Quoted(second);
+    // Two files go to workers; one is analysed in the runner's own process.
+    for (const std::vector<fs::path>& files : {std::vector{first, second}, std::vector{first}}) {
+        std::string arguments;
+        for (const fs::path& file : files) arguments += " " + Quoted(file);
+        SCOPED_TRACE(arguments);
+        // The stand-in writes no plot data file: status 1.
+        EXPECT_EQ(Run("-j 2" + arguments), 1);
+        EXPECT_EQ(Output().find("READ SOIL DATA"), std::string::npos) << Output();
 
-    // The stand-in writes no plot data file: status 1.
-    EXPECT_EQ(Run("-j 2 " + files), 1);
-    EXPECT_EQ(Output().find("READ SOIL DATA"), std::string::npos) << Output();
-
-    EXPECT_EQ(Run("--verbose -j 2 " + files), 1);
-    const std::string out = Output();
-    for (const fs::path& file : {first, second}) {
-        EXPECT_NE(out.find("== " + file.string() +
-                           "\n  engine> READ SOIL DATA....\n  engine> WARNING FROM THE SOIL GENERATOR\n"),
-                  std::string::npos)
-            << out;
+        EXPECT_EQ(Run("--verbose -j 2" + arguments), 1);
+        const std::string out = Output();
+        for (const fs::path& file : files) {
+            EXPECT_NE(out.find("== " + file.string() +
+                               "\n  engine> READ SOIL DATA....\n  engine> WARNING FROM THE SOIL GENERATOR\n"),
+                      std::string::npos)
+                << out;
+        }
     }
 }
 
@@ -157,6 +168,52 @@ TEST_F(RunnerWithFakeEngine, AnalysisThatCrashesIsReportedAndTheOthersGoOn) {
     EXPECT_NE(fineBlock, std::string::npos) << out;
     EXPECT_LT(crashBlock, fineBlock);
     EXPECT_TRUE(fs::exists(data.path() / "fine.tv5o"));
+}
+
+// One file is analysed in the runner's own process; a crash there must
+// still give the block and status a crashed worker gives.
+TEST_F(RunnerWithFakeEngine, ACrashOfTheOnlyFileGivesTheBlockAWorkerCrashGives) {
+    const auto crash = data.Write("crash.tv5d", "talk-crash\n");
+    const auto fine = data.Write("fine.tv5d", "title\n");
+    const std::string block = "== " + crash.string() +
+                              "\n  engine> READ SOIL DATA....\n  engine> \\x1b[31mGIVING UP\n"
+                              "  the analysis ended abnormally: signal 6 (Aborted)\n"
+                              "  its scratch files may remain in a torven-scratch- directory beside the data file\n"
+                              "  status 3: engine problem\n";
+    EXPECT_EQ(Run(Quoted(crash)), 3);
+    EXPECT_EQ(Output(), block);
+    EXPECT_EQ(Run("-j 2 " + Quoted(crash) + " " + Quoted(fine)), 3);
+    EXPECT_EQ(Output().substr(0, block.size()), block);
+}
+
+TEST_F(RunnerWithFakeEngine, AnInterruptLetsTheOnlyAnalysisFinishAndPlaceItsOutputs) {
+    const auto waiting = data.Write("waiting.tv5d", "wait\n");
+    const std::string runner = (bin.path() / "torven-run").string();
+    const std::string file = waiting.string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen((data.path() / "out.txt").c_str(), "w", stdout);
+        ::execl(runner.c_str(), runner.c_str(), file.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto scratch = [&] {
+        for (const auto& entry : fs::directory_iterator(data.path())) {
+            if (entry.path().filename().string().starts_with("torven-scratch-")) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 1000 && !scratch(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(scratch());
+    ::kill(pid, SIGINT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the runner did not wait for the analysis";
+    data.Write("go", "");
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_TRUE(fs::exists(data.path() / "waiting.tv5o"));
+    EXPECT_FALSE(scratch());
+    EXPECT_EQ(Output().rfind("== " + file + "\n", 0), 0u) << Output();
 }
 
 TEST_F(RunnerWithFakeEngine, AMissingWorkerProgramIsNamedAndNothingRuns) {

@@ -34,6 +34,12 @@ extern "C" __attribute__((visibility("default"))) int ITORVEN(int handshake) {
     const auto data = Lines(runFile[4]);
     if (!data.empty() && data.front() == "refuse") return 7;
     if (!data.empty() && data.front() == "crash") std::abort();
+    // Says something, a control character among it, then crashes.
+    if (!data.empty() && data.front() == "talk-crash") {
+        std::printf("READ SOIL DATA....\n");
+        std::fprintf(stderr, "\x1b[31mGIVING UP");
+        std::abort();
+    }
     // Runs until the test puts a file "go" beside the data file, so that it
     // can act while the run is under way.
     if (!data.empty() && data.front() == "wait") {

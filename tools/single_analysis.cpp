@@ -1,0 +1,229 @@
+#include "tools/single_analysis.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "frontend/run/WorkerChannel.h"
+#include "frontend/run/WorkerPool.h"
+#include "tools/analysis_block.h"
+#include "tools/run_outcome.h"
+
+namespace torven::cli {
+
+namespace {
+
+void Close(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+// Above the standard descriptors, closed for any program started meanwhile.
+int Duplicate(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 3); }
+
+// The engine's standard output and error go to an in-memory file while the
+// analysis runs, as a worker's do; the terminal is kept aside.
+class ConsoleCapture {
+public:
+    ConsoleCapture() {
+        std::fflush(nullptr);
+        file_ = ::memfd_create("torven-console", MFD_CLOEXEC);
+        terminal_ = Duplicate(STDOUT_FILENO);
+        error_ = Duplicate(STDERR_FILENO);
+        if (file_ < 0 || terminal_ < 0 || error_ < 0) {
+            CloseAll();
+            return;
+        }
+        // Unbuffered, so that the engine's lines keep their order and none
+        // is lost in a buffer when it crashes.
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
+        ::dup2(file_, STDOUT_FILENO);
+        ::dup2(file_, STDERR_FILENO);
+    }
+    ~ConsoleCapture() { Restore(); }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    // The in-memory file, or -1 when nothing is captured.
+    int File() const { return file_; }
+    int Terminal() const { return terminal_ >= 0 ? terminal_ : STDOUT_FILENO; }
+
+    // Gives the terminal back; returns what the engine wrote.
+    std::string Restore() {
+        if (file_ < 0) return {};
+        std::fflush(nullptr);
+        ::dup2(terminal_, STDOUT_FILENO);
+        ::dup2(error_, STDERR_FILENO);
+        std::string text = run::ReadWholeFile(file_);
+        CloseAll();
+        return text;
+    }
+
+private:
+    void CloseAll() {
+        Close(file_);
+        Close(terminal_);
+        Close(error_);
+    }
+    int file_ = -1, terminal_ = -1, error_ = -1;
+};
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+// What the handler of a fatal signal writes, made before the engine is
+// called: a handler may take no memory.
+struct AbnormalEnd {
+    std::string head;                                       // the block's first line
+    std::string tails[std::size(kFatalSignals)];            // the rest, per signal
+    int console = -1;
+    int terminal = STDOUT_FILENO;
+};
+
+// A signal handler reaches its data only through a static.
+const AbnormalEnd* armedEnd = nullptr;
+
+void WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t put = ::write(fd, text.data(), text.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+void PutToTerminal(void* terminal, std::string_view piece) { WriteAll(*static_cast<int*>(terminal), piece); }
+
+// The block an abnormal end of a worker gives, with the console text so
+// far, written with system calls only; then the runner ends with status 3.
+extern "C" void OnFatalSignal(int signal) {
+    const AbnormalEnd& end = *armedEnd;
+    int terminal = end.terminal;
+    WriteAll(terminal, end.head);
+    struct stat console {};
+    if (end.console >= 0 && ::fstat(end.console, &console) == 0 && console.st_size > 0) {
+        const auto size = static_cast<std::size_t>(console.st_size);
+        void* text = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, end.console, 0);
+        if (text != MAP_FAILED) PutMarkedConsoleText({static_cast<const char*>(text), size}, PutToTerminal, &terminal);
+    }
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+        if (kFatalSignals[i] == signal) WriteAll(terminal, end.tails[i]);
+    }
+    ::_exit(kExitEngineProblem);
+}
+
+// While it lives, a fatal signal ends the runner with the file's block.
+class FatalSignalReport {
+public:
+    FatalSignalReport(const std::string& file, int console, int terminal) : stack_(std::max<std::size_t>(SIGSTKSZ, 1 << 16)) {
+        end_.console = console;
+        end_.terminal = terminal;
+        for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+            // A process ended by signal s has the wait status s.
+            const std::string block = AbnormalEndBlock(file, run::AbnormalEndText(kFatalSignals[i]));
+            const std::size_t headEnd = block.find('\n') + 1;
+            end_.head = block.substr(0, headEnd);
+            end_.tails[i] = block.substr(headEnd);
+        }
+        armedEnd = &end_;
+        // Its own stack, so that a stack overflow is reported too.
+        stack_t alternate{};
+        alternate.ss_sp = stack_.data();
+        alternate.ss_size = stack_.size();
+        ::sigaltstack(&alternate, &oldStack_);
+        struct sigaction action {};
+        action.sa_handler = OnFatalSignal;
+        action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) ::sigaction(kFatalSignals[i], &action, &old_[i]);
+    }
+    ~FatalSignalReport() {
+        for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) ::sigaction(kFatalSignals[i], &old_[i], nullptr);
+        ::sigaltstack(&oldStack_, nullptr);
+        armedEnd = nullptr;
+    }
+    FatalSignalReport(const FatalSignalReport&) = delete;
+    FatalSignalReport& operator=(const FatalSignalReport&) = delete;
+
+private:
+    AbnormalEnd end_;
+    std::vector<char> stack_;
+    stack_t oldStack_{};
+    struct sigaction old_[std::size(kFatalSignals)] {};
+};
+
+constexpr int kInterrupts[] = {SIGINT, SIGTERM};
+
+volatile std::sig_atomic_t pendingInterrupt = 0;
+
+// The first interrupt waits for the analysis under way; a second one
+// stops at once.
+extern "C" void OnInterrupt(int signal) {
+    if (pendingInterrupt == 0) {
+        pendingInterrupt = signal;
+        return;
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+class DeferredInterrupts {
+public:
+    DeferredInterrupts() {
+        pendingInterrupt = 0;
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(kInterrupts); ++i) ::sigaction(kInterrupts[i], &action, &old_[i]);
+    }
+    ~DeferredInterrupts() { Restore(); }
+    DeferredInterrupts(const DeferredInterrupts&) = delete;
+    DeferredInterrupts& operator=(const DeferredInterrupts&) = delete;
+
+    // Puts the old handling back, and lets an interrupt that came meanwhile
+    // take its course.
+    void Deliver() {
+        Restore();
+        if (const int signal = pendingInterrupt) std::raise(signal);
+    }
+
+private:
+    void Restore() {
+        if (restored_) return;
+        for (std::size_t i = 0; i < std::size(kInterrupts); ++i) ::sigaction(kInterrupts[i], &old_[i], nullptr);
+        restored_ = true;
+    }
+    struct sigaction old_[std::size(kInterrupts)] {};
+    bool restored_ = false;
+};
+
+}  // namespace
+
+int AnalyseInThisProcess(const std::string& file, const std::filesystem::path& engineDirectory,
+                         const BatchOptions& options, std::ostream& out) {
+    out.flush();
+    DeferredInterrupts interrupts;
+    int status = kExitEngineProblem;
+    std::string block, console;
+    {
+        ConsoleCapture capture;
+        const FatalSignalReport report(file, capture.File(), capture.Terminal());
+        run::LoadedEngine engine(engineDirectory);
+        block = AnalysisBlock(file, engine, options.run, status);
+        console = capture.Restore();
+    }
+    out << ShownBlock(block, console, options.verbose, status);
+    out.flush();
+    interrupts.Deliver();
+    return status;
+}
+
+}  // namespace torven::cli
