@@ -218,6 +218,7 @@ int AnalyseInThisProcess(const std::string& file, const std::filesystem::path& e
         const FatalSignalReport report(file, capture.File(), capture.Terminal());
         run::LoadedEngine engine(engineDirectory);
         block = AnalysisBlock(file, engine, options.run, status);
+        engine.KeepToProcessEnd();
         console = capture.Restore();
     }
     out << ShownBlock(block, console, options.verbose, status);

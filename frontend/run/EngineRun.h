@@ -61,6 +61,9 @@ public:
     // it reads the text from the run file written in the current directory.
     EngineCall Call(const std::string& runFileText);
 
+    // For a process that ends after its analyses: the engine stays loaded.
+    void KeepToProcessEnd() { library_.KeepToProcessEnd(); }
+
 private:
     std::optional<EngineCall> Load();
     EngineCall Answer(int entryResult) const;

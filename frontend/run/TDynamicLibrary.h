@@ -28,6 +28,9 @@ public:
     // EDLLError carrying the loader's own explanation when that fails.
     void Load(const std::string& path);
     void Unload();
+    // Keeps the library loaded until the process ends, where unloading it
+    // would only cost time.
+    void KeepToProcessEnd() { handle_ = nullptr; }
     bool IsLoaded() const { return handle_ != nullptr; }
     const std::string& LibraryName() const { return libraryName_; }
 
