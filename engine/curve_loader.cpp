@@ -40,15 +40,16 @@ void readUserCurve(CaseInput& input, bool withGenerated, int& previousContd, std
     r.line();
     const int form = withGenerated ? 3 : 2 * previousContd + curve.contd + 1;
     previousContd = curve.contd;
-    std::string line;
-    if (form == 2)
-        line = fmt::X(5) + fmt::I(user.station, 4) + fmt::X(4) + fmt::I(curve.contd, 3);
-    else if (form == 1)
-        line = fmt::X(5) + fmt::I(user.station, 4) + fmt::I(user.station, 4) + fmt::I(curve.contd, 3);
-    else
-        line = fmt::X(9) + fmt::I(user.station, 4) + fmt::I(curve.contd, 3);
-    line += fmt::X(5) + fmt::E(user.pMultiplier, 14, 3) + fmt::E(user.yMultiplier, 14, 3);
-    line += form == 1 ? fmt::X(8) + fmt::I(points, 4) : fmt::X(10) + fmt::I(points, 3);
+    std::string line(form == 1 || form == 2 ? 5 : 9, ' ');
+    fmt::AppendI(line, user.station, 4);
+    if (form == 2) fmt::AppendX(line, 4);
+    if (form == 1) fmt::AppendI(line, user.station, 4);
+    fmt::AppendI(line, curve.contd, 3);
+    fmt::AppendX(line, 5);
+    fmt::AppendE(line, user.pMultiplier, 14, 3);
+    fmt::AppendE(line, user.yMultiplier, 14, 3);
+    fmt::AppendX(line, form == 1 ? 8 : 10);
+    fmt::AppendI(line, points, form == 1 ? 4 : 3);
     r.line(line);
     if (!withGenerated) input.plot.writeCurveHeader(user.station * h, points, false);
 

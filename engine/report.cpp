@@ -12,7 +12,7 @@ UnitLabels UnitLabels::forUnits(int units) {
     }
 }
 
-void Report::line(const std::string& text) { out_ << text << '\n'; }
+void Report::line(std::string_view text) { out_ << text << '\n'; }
 
 void Report::emptyLines(int count) {
     for (int i = 0; i < count; ++i) line();

@@ -3,6 +3,7 @@
 // section boxes and unit labels shared by every section.
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace torven {
 
@@ -23,7 +24,8 @@ class Report {
 public:
     explicit Report(std::ostream& out) : out_(out) {}
 
-    void line(const std::string& text = std::string());
+    // A view, so that the many fixed lines cost no string of their own.
+    void line(std::string_view text = {});
     void emptyLines(int count);
     // An error message as the report sets it off: two empty lines, then the message.
     void errorLine(const std::string& message);

@@ -125,6 +125,21 @@ TEST_F(Iteration, LinearCurvesActLikeSprings) {
     }
 }
 
+// The header of a user curve takes one of three layouts, chosen by whether
+// it and the curve before it lie below the free height (stations 20 on).
+TEST_F(Iteration, UserCurveHeaderLayoutFollowsTheCurveBefore) {
+    CaseBuilder b;
+    b.kpy = 1;
+    b.nPYCurves = 3;
+    for (const char* station : {"12", "24", "30"})
+        b.curveLines.insert(b.curveLines.end(), {std::string(station) + " 2 1 1", "0\t0", "1\t-10"});
+    const std::string report = run(b.str());
+    for (const char* header : {"       12  12  0          0.100E+01     0.100E+01           2",
+                               "       24      1          0.100E+01     0.100E+01            2",
+                               "           30  1          0.100E+01     0.100E+01            2"})
+        EXPECT_TRUE(contains(report, header)) << header;
+}
+
 TEST_F(Iteration, UserCurveEchoAndPlotRecords) {
     CaseBuilder b;
     b.kpy = 1;
