@@ -32,6 +32,7 @@ namespace torven::ui {
 
 class TDlgStaged;
 class TableWindowHost;
+class ProjectRunWindow;
 
 // Help documents, looked up in MainFormSetup::documentDirectory.
 using run::kHelpContents;
@@ -146,6 +147,11 @@ public slots:
     void CompStudyClick();
     // What the design and study windows need of this window.
     ProjectWindowContext AnalysisWindowContext();
+    // Opens the window under key (one at a time), made by create: while its
+    // run lasts *running holds and the commands that would change the
+    // project or its file wait; it follows the project as it changes.
+    void ShowProjectRunWindow(const QString& key, bool* running,
+                              const std::function<ProjectRunWindow*(ProjectWindowContext)>& create);
     // A design or study started or ended: the commands follow.
     void ProjectRunChanged();
 

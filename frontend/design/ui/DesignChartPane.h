@@ -1,14 +1,13 @@
 #pragma once
-// The design chart in a pane: each quantity's graph drawn by the program's
-// graph painter, two panels a row, filling the pane as it resizes.
-#include <QWidget>
+// The design chart in a pane: each quantity's graph, two panels a row.
 #include <vector>
 
 #include "frontend/design/DesignChart.h"
+#include "frontend/results/ui/RangedGraphPane.h"
 
 namespace torven::ui {
 
-class DesignChartPane : public QWidget {
+class DesignChartPane : public RangedGraphPane {
     Q_OBJECT
 
 public:
@@ -17,11 +16,6 @@ public:
     // None: the pane says that no design has run.
     void Show(std::vector<design::DesignGraph> graphs);
     std::size_t GraphCount() const { return graphs_.size(); }
-
-    QSize sizeHint() const override { return {640, 480}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<design::DesignGraph> graphs_;

@@ -1,6 +1,5 @@
 #include "frontend/design/ui/DesignWindow.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,7 +14,6 @@
 #include "frontend/design/ui/DesignCriteriaFields.h"
 #include "frontend/design/ui/DesignRun.h"
 #include "frontend/project/TProgramData.h"
-#include "frontend/widgets/Prompts.h"
 
 namespace torven::ui {
 
@@ -44,18 +42,11 @@ std::optional<std::pair<double, double>> DefaultRange(const data::TProgramData& 
 
 }  // namespace
 
-DesignWindow::DesignWindow(DesignWindowContext context, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)) {
+DesignWindow::DesignWindow(ProjectWindowContext context, QWidget* parent)
+    : ProjectRunWindow(std::move(context), tr("The design did not run."), parent) {
     setWindowTitle(tr("Design Wall Length"));
     criteria_ = new DesignCriteriaFields(this);
-    runButton_ = new QPushButton(tr("&Run Design"), this);
-    cancelButton_ = new QPushButton(tr("Ca&ncel"), this);
-    cancelButton_->setEnabled(false);
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, 1);
-    progress_->setValue(0);
-    status_ = new QLabel(this);
-    status_->setWordWrap(true);
+    MakeRunControls(tr("&Run Design"));
     answer_ = new QPlainTextEdit(this);
     answer_->setReadOnly(true);
     answer_->setObjectName(QStringLiteral("DesignAnswer"));
@@ -64,13 +55,13 @@ DesignWindow::DesignWindow(DesignWindowContext context, QWidget* parent)
     chart_ = new DesignChartPane(this);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(runButton_);
-    buttons->addWidget(cancelButton_);
+    buttons->addWidget(RunButton());
+    buttons->addWidget(CancelButton());
     auto* left = new QVBoxLayout;
     left->addWidget(criteria_);
     left->addLayout(buttons);
-    left->addWidget(progress_);
-    left->addWidget(status_);
+    left->addWidget(Progress());
+    left->addWidget(Status());
     left->addWidget(new QLabel(tr("Answer"), this));
     left->addWidget(answer_, 1);
     left->addWidget(applyButton_);
@@ -78,8 +69,6 @@ DesignWindow::DesignWindow(DesignWindowContext context, QWidget* parent)
     whole->addLayout(left, 0);
     whole->addWidget(chart_, 1);
 
-    connect(runButton_, &QPushButton::clicked, this, &DesignWindow::RunDesign);
-    connect(cancelButton_, &QPushButton::clicked, this, &DesignWindow::CancelDesign);
     connect(applyButton_, &QPushButton::clicked, this, &DesignWindow::ApplyLength);
     ShowUnits();
 }
@@ -87,28 +76,13 @@ DesignWindow::DesignWindow(DesignWindowContext context, QWidget* parent)
 DesignWindow::~DesignWindow() = default;
 
 void DesignWindow::ShowUnits() {
-    const data::TProgramData& project = context_.project();
+    const data::TProgramData& project = Context().project();
     criteria_->ShowUnits(project.Units(), DefaultRange(project));
 }
 
-void DesignWindow::Tell(const QString& message) {
-    if (context_.prompts != nullptr) {
-        context_.prompts->Warn(this, message);
-    } else {
-        SharedPrompts().Warn(this, message);
-    }
-}
-
-void DesignWindow::SetRunning(bool running) {
-    // The focus goes to the button that is enabled before the other goes, so
-    // it never leaves the window (and with it the window's keys).
-    QPushButton* next = running ? cancelButton_ : runButton_;
-    next->setEnabled(true);
-    next->setFocus(Qt::OtherFocusReason);
-    (running ? runButton_ : cancelButton_)->setEnabled(false);
-    criteria_->setEnabled(!running);
-    if (running) applyButton_->setEnabled(false);
-    emit runningChanged(running);
+void DesignWindow::EnableSetUp(bool enabled) {
+    criteria_->setEnabled(enabled);
+    if (!enabled) applyButton_->setEnabled(false);
 }
 
 void DesignWindow::RunDesign() {
@@ -123,60 +97,33 @@ void DesignWindow::RunDesign() {
     }
     // The design reads the saved file: it never works on an older one than
     // the user sees.
-    if (!context_.saveProject()) return;
-    DesignRunInput input{context_.project().FileName(), context_.tablesDirectory, context_.engineDirectory, *criteria,
-                         context_.workers};
+    const ProjectWindowContext& context = Context();
+    if (!context.saveProject()) return;
+    DesignRunInput input{context.project().FileName(), context.tablesDirectory, context.engineDirectory, *criteria,
+                         context.workers};
     answerIncrements_.reset();
     projectMoved_ = false;
     answer_->clear();
-    status_->setText(tr("Running the design..."));
-    progress_->setRange(0, 1);
-    progress_->setValue(0);
-    try {
-        run_ = std::make_unique<DesignRun>(std::move(input));
-    } catch (const std::exception& error) {
-        Tell(FromText(error.what()));
-        return;
-    }
-    connect(run_.get(), &DesignRun::progressed, this, [this](int done, int total) {
-        progress_->setRange(0, total);
-        progress_->setValue(done);
-        status_->setText(tr("%1 of %2 analyses").arg(done).arg(total));
+    ShowProgress(0, 1, tr("Running the design..."));
+    const DesignRun* run = BeginRun<DesignRun>(std::move(input), [this](const DesignRun& ended) { ShowDesign(ended); });
+    if (run == nullptr) return;
+    connect(run, &DesignRun::progressed, this, [this](int done, int total) {
+        ShowProgress(done, total, tr("%1 of %2 analyses").arg(done).arg(total));
     });
-    connect(run_.get(), &DesignRun::finished, this, &DesignWindow::Finished);
-    SetRunning(true);
 }
 
-void DesignWindow::CancelDesign() {
-    if (!Running()) return;
-    run_->Stop();
-    cancelButton_->setEnabled(false);
-    status_->setText(tr("Stopping: the analyses under way end first..."));
-}
-
-void DesignWindow::Finished() {
-    // The run is deleted once its signal has returned.
-    DesignRun* ended = run_.release();
-    ended->deleteLater();
-    const bool stopped = ended->Stopped();
-    SetRunning(false);
-    if (!ended->Error().empty()) {
-        status_->setText(tr("The design did not run."));
-        Tell(FromText(ended->Error()));
-        return;
-    }
-    const design::DesignResult& result = *ended->Result();
+void DesignWindow::ShowDesign(const DesignRun& ended) {
+    const design::DesignResult& result = *ended.Result();
     try {
         chart_->Show(design::DesignGraphs(result));
-        if (stopped) {
-            status_->setText(QString::fromLatin1(kStopped));
+        if (ended.Stopped()) {
+            Status()->setText(QString::fromLatin1(kStopped));
             return;
         }
-        progress_->setValue(progress_->maximum());
         QStringList lines;
         for (const std::string& line : design::AnswerLines(result)) lines << FromText(line);
         answer_->setPlainText(lines.join('\n'));
-        status_->setText(tr("The design is complete."));
+        ShowComplete(tr("The design is complete."));
         answerIncrements_ = design::AnswerIncrements(result);
     } catch (const std::exception& error) {
         Tell(FromText(error.what()));
@@ -187,7 +134,7 @@ void DesignWindow::Finished() {
 
 void DesignWindow::ApplyLength() {
     if (!answerIncrements_ || Running()) return;
-    data::TProgramData& project = context_.project();
+    data::TProgramData& project = Context().project();
     const int increments = *answerIncrements_;
     try {
         const design::LengthChange change = design::ApplyWallIncrements(project, increments);
@@ -201,7 +148,7 @@ void DesignWindow::ApplyLength() {
         if (project.NumStages() > 1) return;
     }
     emit projectEdited();
-    status_->setText(QString::fromLatin1(kApplied).arg(increments));
+    Status()->setText(QString::fromLatin1(kApplied).arg(increments));
 }
 
 void DesignWindow::ProjectChanged() {
@@ -209,16 +156,6 @@ void DesignWindow::ProjectChanged() {
     answerIncrements_.reset();
     applyButton_->setEnabled(false);
     if (!Running()) ShowUnits();
-}
-
-void DesignWindow::closeEvent(QCloseEvent* event) {
-    // Closing stops the design; the analyses under way end as the window
-    // goes, and nothing of it is kept.
-    if (Running()) {
-        run_->Stop();
-        emit runningChanged(false);
-    }
-    QWidget::closeEvent(event);
 }
 
 }  // namespace torven::ui

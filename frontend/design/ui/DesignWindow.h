@@ -4,14 +4,10 @@
 // is the core's; the window saves the project first (as Run Analysis does),
 // runs the design of the saved file off the user-interface thread and sets
 // the project's number of increments when the user applies the answer.
-#include <QPointer>
-#include <QWidget>
-#include <filesystem>
-#include <functional>
-#include <memory>
+// Closing stops the design, and nothing of it is kept.
 #include <optional>
 
-#include "frontend/widgets/ProjectWindowContext.h"
+#include "frontend/widgets/ProjectRunWindow.h"
 
 namespace torven::data {
 class TProgramData;
@@ -20,9 +16,7 @@ namespace torven::design {
 struct DesignResult;
 }
 
-class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace torven::ui {
@@ -30,58 +24,41 @@ namespace torven::ui {
 class DesignChartPane;
 class DesignCriteriaFields;
 class DesignRun;
-class Prompts;
 
-using DesignWindowContext = ProjectWindowContext;
-
-class DesignWindow : public QWidget {
+class DesignWindow : public ProjectRunWindow {
     Q_OBJECT
 
 public:
-    explicit DesignWindow(DesignWindowContext context, QWidget* parent = nullptr);
+    explicit DesignWindow(ProjectWindowContext context, QWidget* parent = nullptr);
     ~DesignWindow() override;
 
-    bool Running() const { return run_ != nullptr; }
     DesignCriteriaFields* Criteria() const { return criteria_; }
     DesignChartPane* Chart() const { return chart_; }
     QPlainTextEdit* AnswerText() const { return answer_; }
-    QProgressBar* Progress() const { return progress_; }
-    QPushButton* RunButton() const { return runButton_; }
-    QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* ApplyButton() const { return applyButton_; }
 
 public slots:
     void RunDesign();
-    void CancelDesign();
     void ApplyLength();
-    // The project changed or was replaced: an answer no longer fits it.
-    void ProjectChanged();
+    // An answer no longer fits the project.
+    void ProjectChanged() override;
 
 signals:
-    // A design started (true) or ended (false).
-    void runningChanged(bool running);
     // Apply Length changed the project.
     void projectEdited();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void StartRun() override { RunDesign(); }
+    void EnableSetUp(bool enabled) override;
 
 private:
-    void Finished();
+    void ShowDesign(const DesignRun& ended);
     void ShowUnits();
-    void SetRunning(bool running);
-    void Tell(const QString& message);
 
-    DesignWindowContext context_;
     DesignCriteriaFields* criteria_ = nullptr;
-    QPushButton* runButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QLabel* status_ = nullptr;
     QPlainTextEdit* answer_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     DesignChartPane* chart_ = nullptr;
-    std::unique_ptr<DesignRun> run_;
     // The answer's increments while they fit the project.
     std::optional<int> answerIncrements_;
     // The project changed since the design started.

@@ -1,6 +1,5 @@
 #include "frontend/study/ui/StudyWindow.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,24 +53,17 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-StudyWindow::StudyWindow(StudyWindowContext context, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)) {
+StudyWindow::StudyWindow(ProjectWindowContext context, QWidget* parent)
+    : ProjectRunWindow(std::move(context), tr("The study did not run."), parent) {
     setWindowTitle(tr("Study"));
     list_ = new StudyParameterList(this);
     table_ = new StudyParameterTable(this);
     settings_ = new StudySettingsFields(this);
-    settings_->SetWorkers(context_.workers);
+    settings_->SetWorkers(Context().workers);
     if (study::SlurmAvailable()) settings_->OfferCluster(study::SlurmPartitions());
-    runButton_ = new QPushButton(tr("&Run Study"), this);
-    cancelButton_ = new QPushButton(tr("Ca&ncel"), this);
-    cancelButton_->setEnabled(false);
+    MakeRunControls(tr("&Run Study"));
     saveButton_ = new QPushButton(tr("Sa&ve Study..."), this);
     openButton_ = new QPushButton(tr("O&pen Study..."), this);
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, 1);
-    progress_->setValue(0);
-    status_ = new QLabel(this);
-    status_->setWordWrap(true);
     answer_ = new StudyAnswerPane(this);
 
     auto* tableTitle = new QLabel(tr("Parameters varied"), this);
@@ -87,7 +79,7 @@ StudyWindow::StudyWindow(StudyWindowContext context, QWidget* parent)
     lists->setStretchFactor(1, 2);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {runButton_, cancelButton_, saveButton_, openButton_}) buttons->addWidget(button);
+    for (QPushButton* button : {RunButton(), CancelButton(), saveButton_, openButton_}) buttons->addWidget(button);
     buttons->addStretch(1);
     // The set-up and the answer each take the window's whole width, so that
     // neither is squeezed on a small screen; Run and the progress stay below.
@@ -101,13 +93,11 @@ StudyWindow::StudyWindow(StudyWindowContext context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
-    layout->addWidget(progress_);
-    layout->addWidget(status_);
+    layout->addWidget(Progress());
+    layout->addWidget(Status());
 
     connect(list_, &StudyParameterList::tickChanged, this, &StudyWindow::TickChanged);
     connect(settings_, &StudySettingsFields::methodChanged, table_, &StudyParameterTable::SetMethod);
-    connect(runButton_, &QPushButton::clicked, this, &StudyWindow::RunStudy);
-    connect(cancelButton_, &QPushButton::clicked, this, &StudyWindow::CancelStudy);
     connect(saveButton_, &QPushButton::clicked, this, &StudyWindow::SaveStudy);
     connect(openButton_, &QPushButton::clicked, this, &StudyWindow::OpenStudy);
     connect(answer_, &StudyAnswerPane::openAnalysis, this, &StudyWindow::openAnalysis);
@@ -122,7 +112,7 @@ StudyWindow::~StudyWindow() = default;
 
 fs::path StudyWindow::StudyFile() const {
     if (!studyFile_.empty()) return studyFile_;
-    const fs::path project = context_.project().FileName();
+    const fs::path project = Context().project().FileName();
     if (project.empty()) return {};
     return study::DefaultStudyFile(project, run::ProgramDirectory() / TORVEN_EXAMPLES_FROM_PROGRAMS,
                                    QDir::homePath().toStdString());
@@ -133,22 +123,14 @@ fs::path StudyWindow::ResultsFolder() const {
     return file.empty() ? fs::path() : study::ResultsFolderOf(file);
 }
 
-void StudyWindow::Tell(const QString& message) {
-    if (context_.prompts != nullptr) {
-        context_.prompts->Warn(this, message);
-    } else {
-        SharedPrompts().Warn(this, message);
-    }
-}
-
 void StudyWindow::ProjectChanged() {
     if (Running()) return;
-    data::TProgramData& project = context_.project();
+    data::TProgramData& project = Context().project();
     try {
         catalog_ = std::make_unique<study::ParameterCatalog>(project);
     } catch (const std::exception& error) {
         catalog_.reset();
-        status_->setText(FromText(error.what()));
+        Status()->setText(FromText(error.what()));
         return;
     }
     // Rows of items the project no longer has go; the others take the
@@ -192,10 +174,10 @@ std::unique_ptr<study::StudyDefinition> StudyWindow::Draft() {
     }
     // The study names the saved file: it never works on an older one than
     // the user sees.
-    if (!context_.saveProject()) return nullptr;
+    if (!Context().saveProject()) return nullptr;
     auto study = std::make_unique<study::StudyDefinition>();
     study->file = StudyFile();
-    study->project = context_.project().FileName();
+    study->project = Context().project().FileName();
     study->method = settings->method;
     study->runs = settings->runs;
     study->seed = settings->seed;
@@ -215,9 +197,7 @@ bool StudyWindow::WriteStudy(const study::StudyDefinition& study) {
         const bool exists = onDisk.problem.empty();
         if (exists && onDisk.text != text && onDisk.text != knownText_) {
             const QString question = QString::fromLatin1(kReplaceFile).arg(FromPath(study.file));
-            const bool replace = context_.prompts != nullptr ? context_.prompts->AskYesNo(this, question)
-                                                             : SharedPrompts().AskYesNo(this, question);
-            if (!replace) return false;
+            if (!WindowPrompts().AskYesNo(this, question)) return false;
         }
         if (!exists || onDisk.text != text) study::WriteStudyFile(study, study.file);
         studyFile_ = study.file;
@@ -233,21 +213,19 @@ void StudyWindow::SaveStudy() {
     if (Running()) return;
     std::unique_ptr<study::StudyDefinition> study = Draft();
     if (!study) return;
-    Prompts& prompts = context_.prompts != nullptr ? *context_.prompts : SharedPrompts();
-    const QString chosen = prompts.StudyFile(this, tr("Save Study"), FromPath(StudyFile()), true);
+    const QString chosen = WindowPrompts().StudyFile(this, tr("Save Study"), FromPath(StudyFile()), true);
     if (chosen.isEmpty()) return;
     study->file = fs::absolute(chosen.toStdString());
     // The dialog asked before replacing a file.
     if (!SameFile(study->file, StudyFile())) knownText_.clear();
     const data::InputText onDisk = data::ReadInputFile(study->file);
     if (onDisk.problem.empty()) knownText_ = onDisk.text;
-    if (WriteStudy(*study)) status_->setText(tr("Study saved as %1.").arg(FromPath(study->file)));
+    if (WriteStudy(*study)) Status()->setText(tr("Study saved as %1.").arg(FromPath(study->file)));
 }
 
 void StudyWindow::OpenStudy() {
     if (Running()) return;
-    Prompts& prompts = context_.prompts != nullptr ? *context_.prompts : SharedPrompts();
-    const QString chosen = prompts.StudyFile(this, tr("Open Study"), FromPath(StudyFile()), false);
+    const QString chosen = WindowPrompts().StudyFile(this, tr("Open Study"), FromPath(StudyFile()), false);
     if (chosen.isEmpty()) return;
     ShowStudy(fs::absolute(chosen.toStdString()));
 }
@@ -257,7 +235,7 @@ void StudyWindow::ShowStudy(const fs::path& file) {
     // it cannot show leaves the set-up as it was.
     try {
         const study::StudyDefinition study = study::ReadStudyFile(file);
-        const fs::path project = context_.project().FileName();
+        const fs::path project = Context().project().FileName();
         if (project.empty() || !SameFile(study.project, project)) {
             Tell(QString::fromLatin1(kOtherProject).arg(FromPath(file), FromPath(study.project)));
             return;
@@ -279,23 +257,16 @@ void StudyWindow::ShowStudy(const fs::path& file) {
         studyFile_ = file;
         knownText_ = data::ReadInputFile(file).text;
         answer_->Clear();
-        status_->setText(tr("Study %1 opened.").arg(FromPath(file)));
+        Status()->setText(tr("Study %1 opened.").arg(FromPath(file)));
     } catch (const std::exception& error) {
         Tell(FromText(error.what()));
     }
 }
 
-void StudyWindow::SetRunning(bool running) {
-    // The focus goes to the button that is enabled before the other goes, so
-    // it never leaves the window (and with it the window's keys).
-    QPushButton* next = running ? cancelButton_ : runButton_;
-    next->setEnabled(true);
-    next->setFocus(Qt::OtherFocusReason);
-    (running ? runButton_ : cancelButton_)->setEnabled(false);
+void StudyWindow::EnableSetUp(bool enabled) {
     for (QWidget* part : std::initializer_list<QWidget*>{list_, table_, settings_, saveButton_, openButton_}) {
-        part->setEnabled(!running);
+        part->setEnabled(enabled);
     }
-    emit runningChanged(running);
 }
 
 void StudyWindow::RunStudy() {
@@ -304,9 +275,10 @@ void StudyWindow::RunStudy() {
     if (!draft || !WriteStudy(*draft)) return;
     StudyRunInput input;
     input.folder = ResultsFolder();
-    input.engineDirectory = context_.engineDirectory;
+    input.engineDirectory = Context().engineDirectory;
     try {
-        input.session = std::make_shared<study::StudySession>(study::ReadStudyFile(draft->file), context_.tablesDirectory);
+        input.session =
+            std::make_shared<study::StudySession>(study::ReadStudyFile(draft->file), Context().tablesDirectory);
         study::RunSettings sizing;
         const std::optional<StudySettings> settings = settings_->Settings();
         if (!settings) return;
@@ -315,8 +287,7 @@ void StudyWindow::RunStudy() {
         if (settings->partition) input.cluster = study::ClusterSettings{*settings->partition, run::ProgramDirectory(), 0};
         if (study::HoldsOtherResults(input.folder, *input.session, study::ChunkSizeOf(*input.session, sizing))) {
             const QString question = QString::fromLatin1(kReplaceResults).arg(FromPath(input.folder));
-            Prompts& prompts = context_.prompts != nullptr ? *context_.prompts : SharedPrompts();
-            if (!prompts.AskYesNo(this, question)) return;
+            if (!WindowPrompts().AskYesNo(this, question)) return;
             input.replace = true;
         }
     } catch (const std::exception& error) {
@@ -325,64 +296,27 @@ void StudyWindow::RunStudy() {
     }
     session_ = input.session;
     answer_->Clear();
-    status_->setText(tr("Starting the study..."));
-    progress_->setRange(0, static_cast<int>(session_->Plan().RunCount()));
-    progress_->setValue(0);
-    try {
-        run_ = std::make_unique<StudyRun>(std::move(input));
-    } catch (const std::exception& error) {
-        Tell(FromText(error.what()));
-        return;
-    }
-    connect(run_.get(), &StudyRun::progressed, this, [this](const study::StudyProgress& progress) {
-        progress_->setRange(0, static_cast<int>(progress.total));
-        progress_->setValue(static_cast<int>(progress.done));
-        status_->setText(FromText(study::ProgressText(progress)));
+    ShowProgress(0, static_cast<int>(session_->Plan().RunCount()), tr("Starting the study..."));
+    lastProgress_ = {};
+    const StudyRun* run = BeginRun<StudyRun>(std::move(input), [this](const StudyRun& ended) { ShowEnd(ended); });
+    if (run == nullptr) return;
+    connect(run, &StudyRun::progressed, this, [this](const study::StudyProgress& progress) {
+        ShowProgress(static_cast<int>(progress.done), static_cast<int>(progress.total),
+                     FromText(study::ProgressText(progress)));
         lastProgress_ = progress;
     });
-    connect(run_.get(), &StudyRun::finished, this, &StudyWindow::Finished);
-    lastProgress_ = {};
-    SetRunning(true);
 }
 
-void StudyWindow::CancelStudy() {
-    if (!Running()) return;
-    run_->Stop();
-    cancelButton_->setEnabled(false);
-    status_->setText(tr("Stopping: the analyses under way end first..."));
-}
-
-void StudyWindow::Finished() {
-    // The run is deleted once its signal has returned.
-    StudyRun* ended = run_.release();
-    ended->deleteLater();
-    SetRunning(false);
-    if (!ended->Error().empty()) {
-        status_->setText(tr("The study did not run."));
-        Tell(FromText(ended->Error()));
-        return;
-    }
+void StudyWindow::ShowEnd(const StudyRun& ended) {
     study::StudyProgress counted = lastProgress_;
     counted.doneAtStart = counted.done;   // no rate: the run has ended
-    if (!ended->Complete()) {
-        status_->setText(QString::fromLatin1(kStopped).arg(FromText(study::ProgressText(counted))));
+    if (!ended.Complete()) {
+        Status()->setText(QString::fromLatin1(kStopped).arg(FromText(study::ProgressText(counted))));
         return;
     }
-    progress_->setValue(progress_->maximum());
-    status_->setText(QString::fromLatin1(kComplete)
-                         .arg(FromText(study::ProgressText(counted)), FromPath(ResultsFolder())));
+    ShowComplete(QString::fromLatin1(kComplete).arg(FromText(study::ProgressText(counted)), FromPath(ResultsFolder())));
     answer_->ShowAnswer(session_, ResultsFolder());
     tabs_->setCurrentWidget(answer_);
-}
-
-void StudyWindow::closeEvent(QCloseEvent* event) {
-    // Closing stops the study; the analyses under way end as the window
-    // goes and the rows written are kept for a later run.
-    if (Running()) {
-        run_->Stop();
-        emit runningChanged(false);
-    }
-    QWidget::closeEvent(event);
 }
 
 }  // namespace torven::ui
