@@ -35,6 +35,8 @@ public:
     QLabel* Status() const;
 
 public slots:
+    // The Run button: checks the set-up and starts a run, or says why not.
+    virtual void StartRun() = 0;
     void CancelRun();
     // The project changed or was replaced.
     virtual void ProjectChanged() = 0;
@@ -48,9 +50,8 @@ protected:
     ProjectRunWindow(ProjectWindowContext context, QString notRun, QWidget* parent);
 
     // Run, Cancel, the progress bar and the status line, made where the
-    // window wants them in its order of keys; Run calls StartRun.
+    // window wants them in its order of keys.
     void MakeRunControls(const QString& runCaption);
-    virtual void StartRun() = 0;
     // The set-up is locked while a run lasts.
     virtual void EnableSetUp(bool enabled) = 0;
     // A run made of input, the window's until it ends; ended is given it

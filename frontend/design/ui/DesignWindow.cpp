@@ -85,7 +85,7 @@ void DesignWindow::EnableSetUp(bool enabled) {
     if (!enabled) applyButton_->setEnabled(false);
 }
 
-void DesignWindow::RunDesign() {
+void DesignWindow::StartRun() {
     if (Running()) return;
     const std::optional<design::DesignCriteria> criteria = criteria_->Criteria();
     if (!criteria) return;

@@ -38,8 +38,8 @@ public:
     QPushButton* ApplyButton() const { return applyButton_; }
 
 public slots:
-    void RunDesign();
     void ApplyLength();
+    void StartRun() override;
     // An answer no longer fits the project.
     void ProjectChanged() override;
 
@@ -48,7 +48,6 @@ signals:
     void projectEdited();
 
 protected:
-    void StartRun() override { RunDesign(); }
     void EnableSetUp(bool enabled) override;
 
 private:

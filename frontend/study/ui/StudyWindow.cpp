@@ -269,7 +269,7 @@ void StudyWindow::EnableSetUp(bool enabled) {
     }
 }
 
-void StudyWindow::RunStudy() {
+void StudyWindow::StartRun() {
     if (Running()) return;
     std::unique_ptr<study::StudyDefinition> draft = Draft();
     if (!draft || !WriteStudy(*draft)) return;

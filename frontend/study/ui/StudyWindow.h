@@ -50,9 +50,9 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
 
 public slots:
-    void RunStudy();
     void SaveStudy();
     void OpenStudy();
+    void StartRun() override;
     // The list shows the project afresh.
     void ProjectChanged() override;
 
@@ -61,7 +61,6 @@ signals:
     void openAnalysis(const QString& dataFile);
 
 protected:
-    void StartRun() override { RunStudy(); }
     void EnableSetUp(bool enabled) override;
 
 private:
