@@ -7,6 +7,7 @@
 #include "tools/analysis_block.h"
 #include "tools/run_outcome.h"
 #include "tools/single_analysis.h"
+#include "tools/stop_on_interrupt.h"
 
 namespace torven::cli {
 
@@ -38,25 +39,30 @@ public:
                                                        std::max<std::size_t>(1, files.size())))) {}
 
     int Run(std::ostream& out) {
-        int worst = kExitOk;
-        std::size_t nextPrint = 0;
         std::deque<std::size_t> files;
         for (std::size_t i = 0; i < files_.size(); ++i) files.push_back(i);
-        pool_.Run(std::move(files), [&](run::WorkerAnswer answer) {
-            Finish(answer);
-            for (; nextPrint < jobs_.size() && jobs_[nextPrint].done; ++nextPrint) {
-                Job& job = jobs_[nextPrint];
-                out << job.block;
-                // Flushed, so that a worker started next does not write it again.
-                out.flush();
-                worst = std::max(worst, job.exitStatus);
-                std::string().swap(job.block);
-            }
-        });
-        return worst;
+        StopOnInterrupt interrupts;
+        pool_.Run(
+            std::move(files), [&](run::WorkerAnswer answer) { Print(answer, out); },
+            [] { return StopRequested().load(); });
+        interrupts.EndIfInterrupted();
+        return worst_;
     }
 
 private:
+    // The blocks go out in the order of the files, each once those before it are done.
+    void Print(const run::WorkerAnswer& answer, std::ostream& out) {
+        Finish(answer);
+        for (; nextPrint_ < jobs_.size() && jobs_[nextPrint_].done; ++nextPrint_) {
+            Job& job = jobs_[nextPrint_];
+            out << job.block;
+            // Flushed, so that a worker started next does not write it again.
+            out.flush();
+            worst_ = std::max(worst_, job.exitStatus);
+            std::string().swap(job.block);
+        }
+    }
+
     void Finish(const run::WorkerAnswer& answer) {
         Job& job = jobs_[answer.item];
         job.done = true;
@@ -72,6 +78,8 @@ private:
     const std::vector<std::string>& files_;
     bool verbose_;
     std::vector<Job> jobs_;
+    std::size_t nextPrint_ = 0;
+    int worst_ = kExitOk;
     run::WorkerPool pool_;
 };
 

@@ -17,6 +17,7 @@
 #include "frontend/run/WorkerPool.h"
 #include "tools/analysis_block.h"
 #include "tools/run_outcome.h"
+#include "tools/stop_on_interrupt.h"
 
 namespace torven::cli {
 
@@ -160,57 +161,12 @@ private:
     struct sigaction old_[std::size(kFatalSignals)] {};
 };
 
-constexpr int kInterrupts[] = {SIGINT, SIGTERM};
-
-volatile std::sig_atomic_t pendingInterrupt = 0;
-
-// The first interrupt waits for the analysis under way; a second one
-// stops at once.
-extern "C" void OnInterrupt(int signal) {
-    if (pendingInterrupt == 0) {
-        pendingInterrupt = signal;
-        return;
-    }
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-class DeferredInterrupts {
-public:
-    DeferredInterrupts() {
-        pendingInterrupt = 0;
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < std::size(kInterrupts); ++i) ::sigaction(kInterrupts[i], &action, &old_[i]);
-    }
-    ~DeferredInterrupts() { Restore(); }
-    DeferredInterrupts(const DeferredInterrupts&) = delete;
-    DeferredInterrupts& operator=(const DeferredInterrupts&) = delete;
-
-    // Puts the old handling back, and lets an interrupt that came meanwhile
-    // take its course.
-    void Deliver() {
-        Restore();
-        if (const int signal = pendingInterrupt) std::raise(signal);
-    }
-
-private:
-    void Restore() {
-        if (restored_) return;
-        for (std::size_t i = 0; i < std::size(kInterrupts); ++i) ::sigaction(kInterrupts[i], &old_[i], nullptr);
-        restored_ = true;
-    }
-    struct sigaction old_[std::size(kInterrupts)] {};
-    bool restored_ = false;
-};
-
 }  // namespace
 
 int AnalyseInThisProcess(const std::string& file, const std::filesystem::path& engineDirectory,
                          const BatchOptions& options, std::ostream& out) {
     out.flush();
-    DeferredInterrupts interrupts;
+    StopOnInterrupt interrupts;
     int status = kExitEngineProblem;
     std::string block, console;
     {
@@ -223,7 +179,7 @@ int AnalyseInThisProcess(const std::string& file, const std::filesystem::path& e
     }
     out << ShownBlock(block, console, options.verbose, status);
     out.flush();
-    interrupts.Deliver();
+    interrupts.EndIfInterrupted();
     return status;
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/run/WorkerService.h"
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -21,6 +22,9 @@ int ServeWorkerItems(const std::filesystem::path& engineDirectory, const WorkOnI
     // Ctrl-C reaches the whole process group: the caller decides what stops,
     // and the item under way ends as it would have.
     std::signal(SIGINT, SIG_IGN);
+    // A caller that ends abnormally, or is stopped at once because an
+    // analysis hangs, leaves no worker behind.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     // Unbuffered, so the engine's lines keep the order it wrote them in.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     LoadedEngine engine(engineDirectory);

@@ -186,34 +186,109 @@ TEST_F(RunnerWithFakeEngine, ACrashOfTheOnlyFileGivesTheBlockAWorkerCrashGives) 
     EXPECT_EQ(Output().substr(0, block.size()), block);
 }
 
-TEST_F(RunnerWithFakeEngine, AnInterruptLetsTheOnlyAnalysisFinishAndPlaceItsOutputs) {
-    const auto waiting = data.Write("waiting.tv5d", "wait\n");
-    const std::string runner = (bin.path() / "torven-run").string();
-    const std::string file = waiting.string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen((data.path() / "out.txt").c_str(), "w", stdout);
-        ::execl(runner.c_str(), runner.c_str(), file.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    const auto scratch = [&] {
-        for (const auto& entry : fs::directory_iterator(data.path())) {
-            if (entry.path().filename().string().starts_with("torven-scratch-")) return true;
-        }
-        return false;
+// The runner started in the background as from a terminal, on analyses
+// that wait for a file "go", to be interrupted while they are under way.
+class InterruptedRunner : public RunnerWithFakeEngine {
+protected:
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> waiting;   // under way when interrupted
+        std::string queued;                 // not started then, if any
     };
-    for (int i = 0; i < 1000 && !scratch(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(scratch());
-    ::kill(pid, SIGINT);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the runner did not wait for the analysis";
-    data.Write("go", "");
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-    EXPECT_TRUE(fs::exists(data.path() / "waiting.tv5o"));
-    EXPECT_FALSE(scratch());
-    EXPECT_EQ(Output().rfind("== " + file + "\n", 0), 0u) << Output();
+
+    static std::vector<Case> Cases() {
+        return {{{}, {"only"}, ""}, {{"-j", "2"}, {"first", "second"}, "queued"}};
+    }
+
+    void Start(const Case& c) {
+        std::vector<std::string> args{(bin.path() / "torven-run").string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        for (const std::string& name : c.waiting) args.push_back(data.Write(name + ".tv5d", "wait\n").string());
+        if (!c.queued.empty()) args.push_back(data.Write(c.queued + ".tv5d", "title\n").string());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const std::string out = (data.path() / "out.txt").string();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            std::freopen(out.c_str(), "w", stdout);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        for (int i = 0; i < 1000 && Scratches() < c.waiting.size(); ++i) Pause(10);
+        ASSERT_EQ(Scratches(), c.waiting.size());
+    }
+
+    // Started afresh and sent one Ctrl-C while its analyses wait.
+    void Interrupt(const Case& c) {
+        fs::remove(data.path() / "go");
+        Start(c);
+        ::kill(pid_, SIGINT);
+    }
+
+    // The runner's wait status, or -1 when it has not ended within seconds.
+    int Ended(int seconds) {
+        int status = 0;
+        for (int i = 0; i <= seconds * 100; ++i, Pause(10)) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return status;
+            }
+        }
+        return -1;
+    }
+
+    void TearDown() override {
+        if (pid_ > 0) ::kill(pid_, SIGKILL), Ended(5);
+    }
+
+    std::size_t Scratches() const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(data.path()))
+            count += entry.path().filename().string().starts_with("torven-scratch-");
+        return count;
+    }
+    bool Analysed(const std::string& name) const { return fs::exists(data.path() / (name + ".tv5o")); }
+    static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+    pid_t pid_ = -1;
+};
+
+TEST_F(InterruptedRunner, AnInterruptLetsTheAnalysesUnderWayFinishAndStartsNoOther) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.waiting.size());
+        Interrupt(c);
+        Pause(100);
+        ASSERT_EQ(Ended(0), -1) << "the runner did not wait for the analyses under way";
+        data.Write("go", "");
+        const int status = Ended(30);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+        for (const std::string& name : c.waiting) {
+            EXPECT_TRUE(Analysed(name)) << name;
+            EXPECT_NE(Output().find("== " + (data.path() / (name + ".tv5d")).string() + "\n"), std::string::npos);
+        }
+        if (!c.queued.empty()) EXPECT_FALSE(Analysed(c.queued));
+        EXPECT_EQ(Scratches(), 0u);
+    }
+}
+
+// An analysis that hangs is stopped by a second Ctrl-C, and no worker is
+// left to finish it behind the runner's back.
+TEST_F(InterruptedRunner, ASecondInterruptEndsTheRunnerAndItsWorkersAtOnce) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.waiting.size());
+        Interrupt(c);
+        Pause(50);
+        ::kill(pid_, SIGINT);
+        const int status = Ended(5);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+        data.Write("go", "");
+        Pause(300);
+        for (const std::string& name : c.waiting) EXPECT_FALSE(Analysed(name)) << name;
+        for (const auto& entry : fs::directory_iterator(data.path())) {
+            if (entry.path().filename().string().starts_with("torven-scratch-")) fs::remove_all(entry.path());
+        }
+    }
 }
 
 TEST_F(RunnerWithFakeEngine, AMissingWorkerProgramIsNamedAndNothingRuns) {
