@@ -494,9 +494,13 @@ bool TTableForm::RowCommand(bool needsDataRow, const std::function<void(int row)
         SharedPrompts().Inform(this, QString::fromLatin1(kRowNotValid));
         return false;
     }
-    table_->SetModified(true);
+    const int rowsBefore = table_->RowCount();
     const bool done = ChangeRows([&] { command(row); });
-    if (done) AnnounceEdit();
+    // A command at the table's limits changes nothing and is no edit.
+    if (done && table_->RowCount() != rowsBefore) {
+        table_->SetModified(true);
+        AnnounceEdit();
+    }
     return done;
 }
 

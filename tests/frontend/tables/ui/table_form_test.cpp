@@ -236,6 +236,34 @@ TEST_F(TableFormTest, RowCommandsAtTheirLimits) {
     EXPECT_FALSE(clay.DeleteButton().isVisible());
 }
 
+// A row command reached while the table is at a limit (a button not yet
+// disabled) changes nothing, so it announces no edit: views and windows that
+// follow the project (a design's Apply Length) keep what they show.
+TEST_F(TableFormTest, ARowCommandThatChangesNothingIsNoEdit) {
+    struct CountingHost : TableWindowHost {
+        void ShowChild(QWidget* window) override { window->show(); }
+        void TableEdited() override { ++edits; }
+        int edits = 0;
+    } host;
+    tables::TGridTable& stiffness = tables.Table("PileSect");  // 1 to 10 rows
+    TTableForm* form = Edit(stiffness, &host);
+    ASSERT_NE(form, nullptr);
+    ShowActive(*form);
+    form->Grid().setCurrentCell(0, 0);
+    form->DeleteRowClick();
+    EXPECT_EQ(host.edits, 0);
+    form->AddRowClick();
+    EXPECT_EQ(stiffness.RowCount(), 2);
+    EXPECT_EQ(host.edits, 1);
+
+    stiffness.SetRowCount(10);
+    form->Grid().setCurrentCell(0, 0);
+    form->AddRowClick();
+    form->InsertRowClick();
+    EXPECT_EQ(stiffness.RowCount(), 10);
+    EXPECT_EQ(host.edits, 1);
+}
+
 TEST_F(TableFormTest, ALongTableShowsTenRowsAndScrollsToNewOnes) {
     tables::TGridTable& loads = tables.Table("DistLoad");
     loads.SetRowCount(25);
