@@ -134,10 +134,11 @@ int Finish(const StudySession& session, const fs::path& folder, std::size_t chun
             return kExitFileProblem;
         }
     }
-    if (session.Study().workbook) study::WriteResultsWorkbook(folder / "results.csv", folder / "results.xlsx");
+    study::WriteAskedCopies(session.Study(), folder);
     const std::size_t runs = session.Plan().RunCount();
     out << "study of " << runs << (runs == 1 ? " analysis" : " analyses") << " written to "
-        << (folder / "results.csv").string() << ", summary.json" << (session.Study().workbook ? ", results.xlsx" : "")
+        << (folder / "results.csv").string() << ", summary.json"
+        << (session.Study().workbook ? std::string(", ") + study::kResultsWorkbook : "")
         << (pictures ? " and pictures/" : "") << "\n";
     return Worst(folder / "results.csv");
 }

@@ -38,4 +38,8 @@ void WriteResultsWorkbook(const fs::path& resultsCsv, const fs::path& target) {
     }
 }
 
+void WriteAskedCopies(const StudyDefinition& study, const fs::path& folder) {
+    if (study.workbook) WriteResultsWorkbook(folder / "results.csv", folder / kResultsWorkbook);
+}
+
 }  // namespace torven::study

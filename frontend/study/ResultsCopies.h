@@ -4,11 +4,19 @@
 // all; nothing else is written.
 #include <filesystem>
 
+#include "frontend/study/StudyFile.h"
+
 namespace torven::study {
 
 // StudyError, naming the file, when results.csv cannot be read or the
 // target cannot be written.
 void CopyResultsCsv(const std::filesystem::path& resultsCsv, const std::filesystem::path& target);
 void WriteResultsWorkbook(const std::filesystem::path& resultsCsv, const std::filesystem::path& target);
+
+// The last step of a finished study, after results.csv and summary.json:
+// the copies its file asks for in folder (kResultsWorkbook when the
+// workbook key is true). StudyError, naming the file, when one cannot be
+// written; results.csv and summary.json are left as they are.
+void WriteAskedCopies(const StudyDefinition& study, const std::filesystem::path& folder);
 
 }  // namespace torven::study

@@ -42,9 +42,12 @@ struct StudyDefinition {
     std::vector<std::vector<ValueSpec>> cases;   // one row of values per case, in parameter order
     std::vector<std::string> outputs;            // for the summary; every output when empty
     std::vector<std::pair<std::string, double>> limits;
-    bool workbook = false;           // results.xlsx beside results.csv
+    bool workbook = false;           // kResultsWorkbook beside results.csv
     std::string canonicalText;       // the file's content, written back in a fixed form
 };
+
+// The workbook copy of results.csv that the workbook key asks for.
+inline constexpr const char* kResultsWorkbook = "results.xlsx";
 
 // The output names a study can summarise and limit.
 const std::vector<std::string>& OutputNames();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "frontend/data/DecimalText.h"
 #include "frontend/data/InputFile.h"
@@ -21,16 +22,31 @@ constexpr const char* kStampFile = "study-stamp.json";
 // The chunk size and the study file, for a collect.
 constexpr const char* kRunFile = "study-run.txt";
 // Files of a results folder that a replacing run may remove; nothing else is.
-constexpr const char* kOwnEntries[] = {"parts", "work", "pictures", "results.csv", "results.xlsx", "summary.json",
-                                       ".results.csv.writing", "slurm", kRunFile, kStampFile};
+constexpr const char* kOwnEntries[] = {"parts", "work", "pictures", "results.csv", kResultsWorkbook,
+                                       "summary.json", ".results.csv.writing", "slurm", kRunFile, kStampFile};
 
-// The study and its data file as they were when the folder was started.
-std::string Stamp(const StudySession& session, std::size_t chunkSize) {
+// The study as far as its rows depend on it: without the keys that only
+// describe it or ask for copies of its results, so that ticking the
+// workbook after a run resumes the folder instead of running it afresh.
+std::string RowsText(const std::string& canonicalText) {
+    if (canonicalText.empty()) return canonicalText;
+    nlohmann::json document = nlohmann::json::parse(canonicalText);
+    document.erase("workbook");
+    document.erase("comment");
+    return document.dump();
+}
+
+std::string StampOf(const std::string& studyText, const StudySession& session, std::size_t chunkSize) {
     const data::InputText project = data::ReadInputFile(session.Study().project);
     std::uint64_t hash = 1469598103934665603ULL;   // FNV-1a
     for (const unsigned char c : project.text) hash = (hash ^ c) * 1099511628211ULL;
-    return "{\"study\": " + session.Study().canonicalText + ", \"project_fnv1a\": \"" + std::to_string(hash) +
+    return "{\"study\": " + studyText + ", \"project_fnv1a\": \"" + std::to_string(hash) +
            "\", \"chunk\": " + std::to_string(chunkSize) + "}\n";
+}
+
+// The study and its data file as they were when the folder was started.
+std::string Stamp(const StudySession& session, std::size_t chunkSize) {
+    return StampOf(RowsText(session.Study().canonicalText), session, chunkSize);
 }
 
 }  // namespace
@@ -66,7 +82,9 @@ void StudyFolder::Prepare(const StudySession& session, std::size_t chunkSize, bo
 
 bool StampMatches(const fs::path& folder, const StudySession& session, std::size_t chunkSize) {
     const data::InputText stamp = data::ReadInputFile(folder / kStampFile);
-    return stamp.problem.empty() && stamp.text == Stamp(session, chunkSize);
+    // Folders stamped before with the whole study text resume too.
+    return stamp.problem.empty() && (stamp.text == Stamp(session, chunkSize) ||
+                                     stamp.text == StampOf(session.Study().canonicalText, session, chunkSize));
 }
 
 bool HoldsOtherResults(const fs::path& folder, const StudySession& session, std::size_t chunkSize) {

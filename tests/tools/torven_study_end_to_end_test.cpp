@@ -28,6 +28,7 @@
 #include "frontend/tables/TGridTable.h"
 #include "runner_process.h"
 #include "tests/frontend/run/temp_dir.h"
+#include "tests/frontend/study/results_workbook.h"
 
 namespace {
 
@@ -198,36 +199,13 @@ TEST(TorvenStudy, StagedAndLongTermGridRowsEqualSeparateRunsPerStageAndCase) {
     }
 }
 
-// Text of one member of a zip file, through unzip.
-std::string ZipMember(const fs::path& zip, const std::string& member, const TempDir& dir) {
-    const fs::path out = dir.path() / "member.txt";
-    const std::string command = "unzip -p " + Quoted(zip) + " " + member + " > " + Quoted(out);
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ReadText(out);
-}
-
 TEST(TorvenStudy, WorkbookAskedForHoldsTheRowsOfResultsCsv) {
     TempDir dir;
     fs::copy_file(kExample, dir.path() / "wall.tv5d");
     const auto study = dir.Write("book.json", R"({"project": "wall.tv5d", "method": "grid", "workbook": true,
         "parameters": [{"name": "tieback[1].prestress", "values": [15000, 30000]}]})");
     ASSERT_EQ(Study(Quoted(study), dir), 0) << ReadText(dir.path() / "out.txt");
-    const fs::path book = dir.path() / "book/results.xlsx";
-    EXPECT_NE(ZipMember(book, "xl/workbook.xml", dir).find("name=\"Results\""), std::string::npos);
-    const std::string sheet = ZipMember(book, "xl/worksheets/sheet1.xml", dir);
-    const auto rows = Rows(dir.path() / "book/results.csv");
-    // One sheet row per line of results.csv, and each number of a line in its row.
-    std::size_t sheetRows = 0;
-    for (std::size_t at = sheet.find("<row "); at != std::string::npos; at = sheet.find("<row ", at + 1)) ++sheetRows;
-    EXPECT_EQ(sheetRows, rows.size());
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const std::size_t start = sheet.find("<row r=\"" + std::to_string(r + 1) + "\"");
-        const std::string row = sheet.substr(start, sheet.find("</row>", start) - start);
-        for (const std::string& field : rows[r]) {
-            if (torven::data::ReadDecimal(field).status != torven::data::DecimalStatus::Ok) continue;
-            EXPECT_NE(row.find("<v>" + field + "</v>"), std::string::npos) << "row " << r << ": " << field;
-        }
-    }
+    torven::test::ExpectWorkbookHoldsResults(dir.path() / "book/results.xlsx", dir.path() / "book/results.csv");
     // Without the key there is no workbook.
     const auto plain = dir.Write("plain.json", R"({"project": "wall.tv5d", "method": "grid",
         "parameters": [{"name": "tieback[1].prestress", "values": [15000]}]})");

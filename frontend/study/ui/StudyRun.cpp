@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "frontend/study/ResultsCopies.h"
 #include "frontend/study/StudyError.h"
 
 namespace torven::ui {
@@ -19,7 +20,16 @@ constexpr auto kStopCheckEvery = 100ms;
 StudyRun::StudyRun(StudyRunInput input, QObject* parent) : BackgroundRun(parent) {
     Start([this, input = std::move(input)]() -> std::function<void()> {
         const bool complete = input.cluster ? RunOnCluster(input) : RunHere(input);
-        return [this, complete] { complete_ = complete; };
+        std::string copiesProblem;
+        try {
+            if (complete) study::WriteAskedCopies(input.session->Study(), input.folder);
+        } catch (const study::StudyError& error) {
+            copiesProblem = error.what();
+        }
+        return [this, complete, copiesProblem] {
+            complete_ = complete;
+            copiesProblem_ = copiesProblem;
+        };
     });
 }
 

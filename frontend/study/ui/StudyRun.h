@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "frontend/study/ClusterStudy.h"
 #include "frontend/study/StudyRunner.h"
@@ -31,6 +32,9 @@ public:
 
     // After finished: every analysis has its row and the results are written.
     bool Complete() const { return complete_; }
+    // After a complete run: why a copy the study asks for (the workbook)
+    // was not written, or empty. The results themselves stand.
+    const std::string& CopiesProblem() const { return copiesProblem_; }
 
 signals:
     void progressed(const torven::study::StudyProgress& progress);
@@ -41,6 +45,7 @@ private:
     bool RunOnCluster(const StudyRunInput& input);
 
     bool complete_ = false;
+    std::string copiesProblem_;
 };
 
 }  // namespace torven::ui

@@ -137,6 +137,8 @@ StudySettingsFields::StudySettingsFields(QWidget* parent) : QGroupBox(tr("Method
         outputs_.push_back(entry);
         ++row;
     }
+    workbook_ = new QCheckBox(tr("Also write the results as an Excel work&book (results.xlsx)"), this);
+    grid->addWidget(workbook_, grid->rowCount(), 0, 1, -1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 1);
     connect(method_, &QComboBox::currentIndexChanged, this, [this] {
@@ -188,6 +190,7 @@ void StudySettingsFields::Show(const study::StudyDefinition& study) {
     if (study.runs > 0) runs_->SetNumber(static_cast<long double>(study.runs));
     seed_->SetNumber(static_cast<long double>(study.seed));
     outOfRange_->setCurrentIndex(IndexOf(kRules, study.outOfRange));
+    workbook_->setChecked(study.workbook);
     for (std::size_t i = 0; i < outputs_.size(); ++i) {
         const std::string& output = study::OutputNames()[i];
         const bool summarised = study.outputs.empty() ||
@@ -212,6 +215,7 @@ std::optional<StudySettings> StudySettingsFields::Settings() {
         settings.seed = static_cast<std::uint64_t>(seed_->Number());
     }
     settings.outOfRange = kRules[std::max(0, outOfRange_->currentIndex())];
+    settings.workbook = workbook_->isChecked();
     for (std::size_t i = 0; i < outputs_.size(); ++i) {
         const std::string& output = study::OutputNames()[i];
         if (outputs_[i].box->isChecked()) settings.outputs.push_back(output);

@@ -1,8 +1,9 @@
 #pragma once
 // The method and size of a study: the method, runs and seed of a sampled
 // one, what becomes of a value outside its item's range, the outputs
-// summarised with their limits in the project's units, and the number of
-// local workers. Numeric fields of the program's kind.
+// summarised with their limits in the project's units, the number of local
+// workers, and whether the results are also written as a workbook. Numeric
+// fields of the program's kind.
 #include <QGroupBox>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ struct StudySettings {
     study::OutOfRange outOfRange = study::OutOfRange::Refuse;
     std::vector<std::string> outputs;
     std::vector<std::pair<std::string, double>> limits;
+    bool workbook = false;   // results.xlsx beside results.csv
     int workers = 1;
     // Run as a Slurm job array in this partition (empty: the cluster's
     // default) instead of on local workers.
@@ -58,6 +60,7 @@ public:
     QCheckBox* OutputBox(std::size_t output) const { return outputs_.at(output).box; }
     QCheckBox* LimitBox(std::size_t output) const { return outputs_.at(output).limitBox; }
     TDataEdit* LimitField(std::size_t output) const { return outputs_.at(output).limit; }
+    QCheckBox* WorkbookBox() const { return workbook_; }
 
 signals:
     void methodChanged(study::Method method);
@@ -81,6 +84,7 @@ private:
     QComboBox* runOn_ = nullptr;
     std::vector<std::string> partitions_;   // of the run-on entries after the first; "" the default
     std::vector<Output> outputs_;
+    QCheckBox* workbook_ = nullptr;
 };
 
 }  // namespace torven::ui

@@ -42,6 +42,7 @@ const char* const kReplaceResults =
 const char* const kOtherProject = "%1 is a study of %2. Open that project first, then the study.";
 const char* const kStopped = "Stopped: %1. Run resumes the study where it stopped.";
 const char* const kComplete = "The study is complete: %1 in %2.";
+const char* const kCompleteWithoutCopies = "The study is complete: %1 in %2, but its Excel workbook was not written.";
 
 QString FromText(const std::string& text) { return QString::fromStdString(text); }
 QString FromPath(const fs::path& path) { return QString::fromStdString(path.string()); }
@@ -185,6 +186,7 @@ std::unique_ptr<study::StudyDefinition> StudyWindow::Draft() {
     for (const study::ParameterEntry& entry : *entries) study->parameters.push_back(study::SpecOf(entry, study->method));
     study->outputs = settings->outputs;
     study->limits = settings->limits;
+    study->workbook = settings->workbook;
     return study;
 }
 
@@ -314,9 +316,12 @@ void StudyWindow::ShowEnd(const StudyRun& ended) {
         Status()->setText(QString::fromLatin1(kStopped).arg(FromText(study::ProgressText(counted))));
         return;
     }
-    ShowComplete(QString::fromLatin1(kComplete).arg(FromText(study::ProgressText(counted)), FromPath(ResultsFolder())));
+    const bool copied = ended.CopiesProblem().empty();
+    ShowComplete(QString::fromLatin1(copied ? kComplete : kCompleteWithoutCopies)
+                     .arg(FromText(study::ProgressText(counted)), FromPath(ResultsFolder())));
     answer_->ShowAnswer(session_, ResultsFolder());
     tabs_->setCurrentWidget(answer_);
+    if (!copied) Tell(FromText(ended.CopiesProblem()));
 }
 
 }  // namespace torven::ui

@@ -9,22 +9,13 @@
 #include <set>
 #include <sstream>
 
+#include "tests/frontend/results/workbook/zip_member.h"
+
 namespace fs = std::filesystem;
 using namespace torven::results;
+using torven::test::ZipMember;
 
 namespace {
-
-std::string Unzip(const fs::path& archive, const std::string& member) {
-    const std::string command = "unzip -p '" + archive.string() + "' '" + member + "' 2>/dev/null";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
 
 std::vector<std::string> All(const std::string& text, const std::string& pattern) {
     std::vector<std::string> found;
@@ -58,16 +49,16 @@ TEST_F(WorkbookTest, SheetsCellsLinksAndChartsAsLaidOut) {
     const fs::path file = dir_ / "results.xlsx";
     WriteWorkbook(file, {Graph("Deflection vs Depth", 3, 120, true), Graph("p-y Curves", 2, 17, false)});
 
-    const std::string workbook = Unzip(file, "xl/workbook.xml");
+    const std::string workbook = ZipMember(file, "xl/workbook.xml");
     EXPECT_EQ(All(workbook, "<sheet name=\"([^\"]+)\""),
               (std::vector<std::string>{"Legend", "Page_1", "Plot_1", "Page_2", "Plot_2"}));
 
-    const std::string shared = Unzip(file, "xl/sharedStrings.xml");
+    const std::string shared = ZipMember(file, "xl/sharedStrings.xml");
     for (const char* text : {"     N    ", "  Sheet Name  ", "Deflection vs Depth", "p-y Curves", "Go to Legend Page",
                              "Complete", "Plot_2", "Stage: 3", "Deflection (in)"})
         EXPECT_NE(shared.find(std::string(">") + text + "<"), std::string::npos) << text;
 
-    const std::string legend = Unzip(file, "xl/worksheets/sheet1.xml");
+    const std::string legend = ZipMember(file, "xl/worksheets/sheet1.xml");
     EXPECT_EQ(All(legend, "<c r=\"([A-Z]+[0-9]+)\""),
               (std::vector<std::string>{"B2", "C2", "D2", "E2", "F2", "B3", "C3", "D3", "E3", "F3", "B4", "C4", "D4",
                                         "E4", "F4"}));
@@ -75,7 +66,7 @@ TEST_F(WorkbookTest, SheetsCellsLinksAndChartsAsLaidOut) {
     EXPECT_EQ(All(legend, "location=\"([^\"]+)\""), (std::vector<std::string>{"'Page_1'!A1", "'Page_2'!A1"}));
 
     // 3 lines of 120 points: columns A to F, rows 6 to 125, nothing beyond.
-    const std::string page = Unzip(file, "xl/worksheets/sheet2.xml");
+    const std::string page = ZipMember(file, "xl/worksheets/sheet2.xml");
     std::set<std::string> cells;
     for (const std::string& ref : All(page, "<c r=\"([A-Z]+[0-9]+)\"")) cells.insert(ref);
     for (const char* ref : {"A1", "A2", "B2", "A3", "B3", "G1", "A4", "C4", "E4", "A5", "F5", "A6", "F6", "A125", "F125"})
@@ -84,10 +75,10 @@ TEST_F(WorkbookTest, SheetsCellsLinksAndChartsAsLaidOut) {
     EXPECT_EQ(cells.size(), 6u + 3 + 6 + 6u * 120);
     EXPECT_EQ(All(page, "location=\"([^\"]+)\""), (std::vector<std::string>{"'Legend'!A1"}));
 
-    EXPECT_FALSE(Unzip(file, "xl/chartsheets/sheet2.xml").empty());
-    EXPECT_TRUE(Unzip(file, "xl/chartsheets/sheet3.xml").empty());
-    const std::string depthChart = Unzip(file, "xl/charts/chart1.xml");
-    const std::string pyChart = Unzip(file, "xl/charts/chart2.xml");
+    EXPECT_FALSE(ZipMember(file, "xl/chartsheets/sheet2.xml").empty());
+    EXPECT_TRUE(ZipMember(file, "xl/chartsheets/sheet3.xml").empty());
+    const std::string depthChart = ZipMember(file, "xl/charts/chart1.xml");
+    const std::string pyChart = ZipMember(file, "xl/charts/chart2.xml");
     EXPECT_NE(depthChart.find("<c:scatterChart>"), std::string::npos);
     EXPECT_EQ(All(depthChart, "<c:f>([^<]*\\$B\\$[0-9]+[^<]*)</c:f>"),
               (std::vector<std::string>{"Page_1!$B$6:$B$125"}));
@@ -105,9 +96,9 @@ TEST_F(WorkbookTest, SheetsCellsLinksAndChartsAsLaidOut) {
 TEST_F(WorkbookTest, AGraphWithoutPointsGetsItsDataSheetButNoChart) {
     const fs::path file = dir_ / "results.xlsx";
     WriteWorkbook(file, {Graph("Earth Pressure Combined", 3, 0, true), Graph("Deflection vs Depth", 1, 5, true)});
-    EXPECT_EQ(All(Unzip(file, "xl/workbook.xml"), "<sheet name=\"([^\"]+)\""),
+    EXPECT_EQ(All(ZipMember(file, "xl/workbook.xml"), "<sheet name=\"([^\"]+)\""),
               (std::vector<std::string>{"Legend", "Page_1", "Page_2", "Plot_2"}));
-    EXPECT_NE(Unzip(file, "xl/sharedStrings.xml").find(">No data<"), std::string::npos);
+    EXPECT_NE(ZipMember(file, "xl/sharedStrings.xml").find(">No data<"), std::string::npos);
 }
 
 TEST_F(WorkbookTest, AConvertingSpreadsheetApplicationReadsIt) {

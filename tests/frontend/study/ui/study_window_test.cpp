@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
+#include <algorithm>
+#include <fstream>
 
 #include "frontend/app/ui/window_driver.h"
 #include "frontend/study/SlurmCommands.h"
@@ -26,6 +28,7 @@
 #include "frontend/study/ui/StudySettingsFields.h"
 #include "frontend/study/ui/StudyWindow.h"
 #include "frontend/widgets/TDataEdit.h"
+#include "tests/frontend/study/results_workbook.h"
 
 namespace torven::ui::test {
 
@@ -36,6 +39,13 @@ using Field = StudyParameterRow::Field;
 
 constexpr int kStudyWait = 120000;   // ms; a hung study fails instead of blocking the suite
 constexpr int kPressLands = 150;     // ms; a mnemonic's click is animated for 100 ms
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 QByteArray FileBytes(const fs::path& file) {
     QFile in(QString::fromStdString(file.string()));
@@ -219,6 +229,78 @@ TEST_F(StudyWindowTest, ASlurmJobTheClusterRefusesIsToldAndNothingRuns) {
     ASSERT_FALSE(Prompted().messages.isEmpty());
     EXPECT_FALSE(study.Running());
     EXPECT_TRUE(study.RunButton()->isEnabled());
+}
+
+// The workbook box ticked by its letter is saved in the study file, and the
+// run puts results.xlsx beside results.csv; a workbook that cannot be put in
+// place is told while the results and the answer stand.
+TEST_F(StudyWindowTest, WorkbookTickedByKeysIsSavedAndWrittenBesideTheResults) {
+    StudyWindow& study = OpenStudy();
+    Tick("prestress");
+    AltKey(Qt::Key_B);
+    ASSERT_TRUE(study.Settings()->WorkbookBox()->isChecked());
+    StartRun();
+    WaitForEnd();
+    ASSERT_TRUE(Prompted().messages.isEmpty()) << Prompted().messages.join('\n').toStdString();
+    EXPECT_TRUE(study::ReadStudyFile(study.StudyFile()).workbook);
+    const fs::path folder = study.ResultsFolder();
+    torven::test::ExpectWorkbookHoldsResults(folder / "results.xlsx", folder / "results.csv");
+
+    // results.xlsx taken by a folder of the user's: the run again resumes,
+    // finds every row, and cannot place the workbook.
+    fs::remove(folder / "results.xlsx");
+    fs::create_directories(folder / "results.xlsx");
+    std::ofstream(folder / "results.xlsx" / "notes.txt") << "mine";
+    const QByteArray results = FileBytes(folder / "results.csv");
+    const QByteArray summary = FileBytes(folder / "summary.json");
+    const std::vector<std::string> entries = Entries(folder);
+    study.Tabs()->setCurrentIndex(0);
+    StartRun();
+    WaitForEnd();
+    EXPECT_TRUE(study.Status()->text().endsWith("but its Excel workbook was not written."))
+        << study.Status()->text().toStdString();
+    ASSERT_EQ(Prompted().messages.size(), 1);
+    EXPECT_TRUE(Prompted().messages.front().startsWith(
+        QString::fromStdString("cannot write " + (folder / "results.xlsx").string())))
+        << Prompted().messages.front().toStdString();
+    EXPECT_EQ(study.Tabs()->currentWidget(), study.Answer());
+    EXPECT_EQ(FileBytes(folder / "results.csv"), results);
+    EXPECT_EQ(FileBytes(folder / "summary.json"), summary);
+    EXPECT_EQ(Entries(folder), entries);
+    EXPECT_EQ(FileBytes(folder / "results.xlsx" / "notes.txt"), "mine");
+}
+
+// A study file asking for the workbook opens with the box ticked; unticked
+// by its letter, the file loses the key and the run writes no workbook;
+// ticked again, the finished rows are kept and the workbook added.
+TEST_F(StudyWindowTest, WorkbookKeyOpensTickedUntickedWritesNoneAndTickedAgainKeepsTheRows) {
+    StudyWindow& study = OpenStudy();
+    const QString file = main.Path("book.json");
+    std::ofstream(file.toStdString()) << R"({"project": "anchored-wall.tv5d", "method": "grid", "workbook": true,
+        "parameters": [{"name": "tieback[1].prestress", "values": [15000, 30000]}]})";
+    main.prompts->studyFiles.push_back(file);
+    AltKey(Qt::Key_P);
+    ASSERT_TRUE(Prompted().messages.isEmpty()) << Prompted().messages.join('\n').toStdString();
+    EXPECT_TRUE(study.Settings()->WorkbookBox()->isChecked());
+    AltKey(Qt::Key_B);
+    EXPECT_FALSE(study.Settings()->WorkbookBox()->isChecked());
+    StartRun();
+    WaitForEnd();
+    ASSERT_TRUE(Prompted().messages.isEmpty()) << Prompted().messages.join('\n').toStdString();
+    EXPECT_EQ(study.StudyFile(), fs::path(file.toStdString()));
+    EXPECT_FALSE(FileBytes(study.StudyFile()).contains("workbook"));
+    EXPECT_TRUE(fs::exists(study.ResultsFolder() / "results.csv"));
+    EXPECT_FALSE(fs::exists(study.ResultsFolder() / "results.xlsx"));
+
+    // Ticked again after the run: the same rows, so the folder resumes
+    // without asking to replace them, and only the workbook is added.
+    study.Tabs()->setCurrentIndex(0);
+    AltKey(Qt::Key_B);
+    StartRun();
+    WaitForEnd();
+    EXPECT_TRUE(Prompted().questions.filter("Replace").isEmpty()) << Prompted().questions.join('\n').toStdString();
+    torven::test::ExpectWorkbookHoldsResults(study.ResultsFolder() / "results.xlsx",
+                                             study.ResultsFolder() / "results.csv");
 }
 
 TEST_F(StudyWindowTest, ABadEntryKeepsTheFocusAndRunsNothing) {

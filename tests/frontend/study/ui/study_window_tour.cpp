@@ -2,7 +2,8 @@
 // set up for a one-at-a-time study of the tieback prestress and the earth
 // pressure load at the dredge line (the example gives pressures, not a
 // friction angle), its tornado, and a 2000-run Monte Carlo with a deflection
-// limit of 1 in, whose time is printed. Run on an X display:
+// limit of 1 in, whose time is printed; then the answer and the set-up in a
+// small window. Run on an X display:
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bin/study_window_tour OUTDIR
 #include <QApplication>
 #include <QCheckBox>
@@ -83,5 +84,10 @@ int main(int argc, char** argv) {
     frame->resize(900, 600);
     QTest::qWait(200);
     Shot(out + "/study-small.png");
+    // The set-up in the small window, the workbook box ticked.
+    window->Settings()->WorkbookBox()->setChecked(true);
+    window->Tabs()->setCurrentIndex(0);
+    QTest::qWait(200);
+    Shot(out + "/study-small-set-up.png");
     return 0;
 }
