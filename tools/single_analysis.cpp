@@ -1,6 +1,5 @@
 #include "tools/single_analysis.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,70 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/run/WorkerChannel.h"
 #include "frontend/run/WorkerPool.h"
 #include "tools/analysis_block.h"
+#include "tools/console_capture.h"
 #include "tools/run_outcome.h"
 #include "tools/stop_on_interrupt.h"
 
 namespace torven::cli {
 
 namespace {
-
-void Close(int& fd) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-}
-
-// Above the standard descriptors, closed for any program started meanwhile.
-int Duplicate(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 3); }
-
-// The engine's standard output and error go to an in-memory file while the
-// analysis runs, as a worker's do; the terminal is kept aside.
-class ConsoleCapture {
-public:
-    ConsoleCapture() {
-        std::fflush(nullptr);
-        file_ = ::memfd_create("torven-console", MFD_CLOEXEC);
-        terminal_ = Duplicate(STDOUT_FILENO);
-        error_ = Duplicate(STDERR_FILENO);
-        if (file_ < 0 || terminal_ < 0 || error_ < 0) {
-            CloseAll();
-            return;
-        }
-        // Unbuffered, so that the engine's lines keep their order and none
-        // is lost in a buffer when it crashes.
-        std::setvbuf(stdout, nullptr, _IONBF, 0);
-        ::dup2(file_, STDOUT_FILENO);
-        ::dup2(file_, STDERR_FILENO);
-    }
-    ~ConsoleCapture() { Restore(); }
-    ConsoleCapture(const ConsoleCapture&) = delete;
-    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-    // The in-memory file, or -1 when nothing is captured.
-    int File() const { return file_; }
-    int Terminal() const { return terminal_ >= 0 ? terminal_ : STDOUT_FILENO; }
-
-    // Gives the terminal back; returns what the engine wrote.
-    std::string Restore() {
-        if (file_ < 0) return {};
-        std::fflush(nullptr);
-        ::dup2(terminal_, STDOUT_FILENO);
-        ::dup2(error_, STDERR_FILENO);
-        std::string text = run::ReadWholeFile(file_);
-        CloseAll();
-        return text;
-    }
-
-private:
-    void CloseAll() {
-        Close(file_);
-        Close(terminal_);
-        Close(error_);
-    }
-    int file_ = -1, terminal_ = -1, error_ = -1;
-};
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
@@ -131,7 +75,7 @@ public:
             // A process ended by signal s has the wait status s.
             const std::string block = AbnormalEndBlock(file, run::AbnormalEndText(kFatalSignals[i]));
             const std::size_t headEnd = block.find('\n') + 1;
-            end_.head = block.substr(0, headEnd);
+            end_.head = block.substr(0, headEnd);   // the same for every signal
             end_.tails[i] = block.substr(headEnd);
         }
         armedEnd = &end_;
@@ -171,11 +115,14 @@ int AnalyseInThisProcess(const std::string& file, const std::filesystem::path& e
     std::string block, console;
     {
         ConsoleCapture capture;
+        // Unbuffered, so that the engine's lines keep their order and none
+        // is lost in a buffer when it crashes.
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
         const FatalSignalReport report(file, capture.File(), capture.Terminal());
         run::LoadedEngine engine(engineDirectory);
         block = AnalysisBlock(file, engine, options.run, status);
         engine.KeepToProcessEnd();
-        console = capture.Restore();
+        console = capture.Release();
     }
     out << ShownBlock(block, console, options.verbose, status);
     out.flush();
