@@ -9,6 +9,12 @@
 # Usage: study_slurm_test.sh BIN_DIR EXAMPLES_DIR CLUSTER_TESTS
 # Exit 77 (skipped) only where the cluster cannot start, with the reason.
 set -euo pipefail
+
+# Two results.csv files that must be equal; when they differ, the rows that
+# differ are shown, so that a rare difference can be told apart.
+same_rows() {
+  cmp "$1" "$2" || { diff "$1" "$2" || true; return 1; }
+}
 bin=$1
 examples=$2
 cluster_tests=$3
@@ -93,7 +99,7 @@ cat > "$work/study/mc.json" <<'STUDY'
 STUDY
 "$bin/torven-study" "$work/study/mc.json" -j 2 --out "$work/study/local" >/dev/null
 "$bin/torven-study" "$work/study/mc.json" --slurm --partition torventest --chunk 25 --out "$work/study/cluster"
-cmp "$work/study/local/results.csv" "$work/study/cluster/results.csv"
+same_rows "$work/study/local/results.csv" "$work/study/cluster/results.csv"
 [ "$(wc -l < "$work/study/cluster/results.csv")" -eq 201 ]
 
 # Submitted without waiting, then collected.
@@ -109,7 +115,7 @@ for _ in $(seq 1 120); do
   sleep 1
 done
 "$bin/torven-study" --collect "$work/study/later" >/dev/null
-cmp "$work/study/local/results.csv" "$work/study/later/results.csv"
+same_rows "$work/study/local/results.csv" "$work/study/later/results.csv"
 
 # A partition Slurm does not know: sbatch's words, and the folder made for it goes.
 if "$bin/torven-study" "$work/study/mc.json" --slurm --partition nosuch --out "$work/study/refused" 2>"$work/refused.txt"; then
@@ -129,7 +135,7 @@ if PYTHONPATH="$python" python3 -c "import torven" 2>/dev/null; then
   "$bin/torven-study" "$work/study/small.json" --out "$work/study/small-local" >/dev/null
   PYTHONPATH="$python" python3 -c "import sys, torven; torven.study(sys.argv[1], slurm=True, out=sys.argv[2])" \
     "$work/study/small.json" "$work/study/python"
-  cmp "$work/study/small-local/results.csv" "$work/study/python/results.csv"
+  same_rows "$work/study/small-local/results.csv" "$work/study/python/results.csv"
   echo "the Python module's Slurm study equals the local run"
 fi
 
